@@ -1,0 +1,75 @@
+#pragma once
+
+#include "form_controls.h"
+#include "user_prompts.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace bindsmith {
+
+// What the main window is given by whoever builds it.
+struct Form1Setup {
+    UserPrompts& prompts; // message boxes, error boxes and file choices
+    QString saveFolder;   // the game folder that Save writes into
+};
+
+// The other windows of the program, which the main window's commands show
+// and close.
+struct CompanionWindows {
+    QWidget* help = nullptr;               // Form2
+    QWidget* about = nullptr;              // AboutBox
+    QWidget* vip = nullptr;                // Form4
+    QWidget* vipPasswordChanger = nullptr; // Form5
+};
+
+// The main window: every choice the script is built from, the script editor,
+// the menu bar, and the handlers of its controls.
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Form1Setup setup, QWidget* parent = nullptr);
+
+    void setCompanions(const CompanionWindows& companions);
+
+    // Writes the script into the editor from the controls as they are.
+    void generate();
+    // Sets the built-in standard choices.
+    void standartt();
+
+    // Handlers, named after the control and the event they answer.
+    void Button2Click();  // Help on the Weapons page
+    void Button3Click();  // About
+    void About1Click();   // Help > About
+    void Exit1Click();    // File > Exit
+    void Standart1Click(); // Options > Standart
+    void Button6Click();  // Whrite config
+    void Button8Click();  // Clear
+    void memo1Change();   // any change of the editor's text
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void connectHandlers();
+
+    template <typename Widget>
+    Widget* control(const char* name) const;
+
+    UserPrompts& m_prompts;
+    QString m_saveFolder;
+    CompanionWindows m_companions;
+    FormControls m_controls;
+    QPlainTextEdit* m_memo = nullptr;
+    QPushButton* m_saveButton = nullptr;
+};
+
+} // namespace bindsmith
+

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "key_lists.h"
+#include "look.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <span>
+
+namespace bindsmith::form1 {
+
+// What a control of the main window is.
+enum class Kind {
+    Notebook,   // the notebook of pages
+    Page,       // a page of the notebook; caption is its tab's text
+    GroupBox,   // caption in the top border
+    KeyBox,     // editable drop-down list of key names
+    CheckBox,   // caption on its right
+    Edit,       // single-line text field
+    MaskedEdit, // single-line text field that shows '*' for every character
+    Button,     // push button
+    Editor,     // the multi-line script editor
+    Label,      // a caption standing alone
+    Picture,    // a fixed picture
+};
+
+// One control of the main window, as data. The tables list the controls of
+// each page in tab order, every group box just before its own controls, so
+// building them in table order gives the window its focus chain.
+struct FormItem {
+    const char* name;
+    Kind kind;
+    const char* parent;  // "Form1" for the window itself, else a page or group box
+    const char* caption; // the control's own caption, or the text of its label
+    QRect geometry;      // height 0: the kind's own; check box width 0: fits its caption
+    QPoint labelPos = {-1, -1}; // where the label beside the control stands, if any
+    ItemList list = ItemList::None;
+    FontRole font = FontRole::Default;
+    FontRole labelFont = FontRole::Default;
+    const char* labelName = nullptr; // the label's object name, when it has a fixed one
+};
+
+constexpr int kKeyBoxWidth = 97;
+constexpr int kLineHeight = 21;     // key boxes and edits
+constexpr int kCheckBoxHeight = 17;
+constexpr int kLabelHeight = 13;
+
+// The whole window: banner and author line, the notebook's pages with their
+// controls, and the buttons at the foot, in tab order.
+std::span<const FormItem> mainWindowItems();
+
+// The name of the label that stands beside a control.
+QString labelNameOf(const FormItem& item);
+
+} // namespace bindsmith::form1

@@ -1,0 +1,71 @@
+#include "form_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace bindsmith {
+
+void FormControls::add(const QString& name, QWidget* control)
+{
+    m_controls.insert_or_assign(name.toStdString(), control);
+}
+
+QWidget* FormControls::find(std::string_view name) const
+{
+    const auto found = m_controls.find(name);
+    Q_ASSERT_X(found != m_controls.end(), "FormControls", "no control of that name");
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QString FormControls::textOf(std::string_view name) const
+{
+    QWidget* control = find(name);
+    if (const auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    if (const auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return {};
+}
+
+void FormControls::setTextOf(std::string_view name, const QString& text) const
+{
+    QWidget* control = find(name);
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        box->setEditText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+}
+
+void FormControls::setTickedOf(std::string_view name, bool ticked) const
+{
+    if (auto* box = qobject_cast<QCheckBox*>(find(name)))
+        box->setChecked(ticked);
+}
+
+std::string FormControls::text(std::string_view control) const
+{
+    return textOf(control).toStdString();
+}
+
+bool FormControls::isTicked(std::string_view checkBox) const
+{
+    const auto* box = qobject_cast<QCheckBox*>(find(checkBox));
+    return box && box->isChecked();
+}
+
+void EditorLineSink::clear() { m_text.clear(); }
+
+void EditorLineSink::appendLine(std::string_view line)
+{
+    m_text += line;
+    m_text += '\n';
+}
+
+void EditorLineSink::commitTo(QPlainTextEdit& editor) const
+{
+    editor.setPlainText(QString::fromStdString(m_text));
+}
+
+} // namespace bindsmith

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "script_source.h"
+
+#include <QString>
+
+#include <map>
+#include <string>
+
+class QWidget;
+class QPlainTextEdit;
+
+namespace bindsmith {
+
+// The main window's input controls by name, as the generator reads them: the
+// text of a key box, edit or masked edit, and the tick of a check box.
+class FormControls final : public ControlReader {
+public:
+    void add(const QString& name, QWidget* control);
+
+    QWidget* find(std::string_view name) const;
+    QString textOf(std::string_view name) const;
+    void setTextOf(std::string_view name, const QString& text) const;
+    void setTickedOf(std::string_view name, bool ticked) const;
+
+    std::string text(std::string_view control) const override;
+    bool isTicked(std::string_view checkBox) const override;
+
+private:
+    std::map<std::string, QWidget*, std::less<>> m_controls;
+};
+
+// Collects the generated lines and hands them to the editor in one step:
+// the editor pays for a text change once per script, not once per line.
+class EditorLineSink final : public LineSink {
+public:
+    void clear() override;
+    void appendLine(std::string_view line) override;
+
+    // Replaces the editor's text with the lines, each followed by a line end.
+    void commitTo(QPlainTextEdit& editor) const;
+
+private:
+    std::string m_text;
+};
+
+} // namespace bindsmith

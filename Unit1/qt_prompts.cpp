@@ -1,0 +1,84 @@
+#include "qt_prompts.h"
+
+#include "window_operations.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace bindsmith {
+namespace {
+
+QString configFilter() { return QStringLiteral("Файлы конфигов (*.cfg)"); }
+
+QFileDialog* makeDialog(QWidget* window, const char* name, const QString& title)
+{
+    auto* dialog = new QFileDialog(window, title);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setNameFilter(configFilter());
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
+void showBox(QWidget* window, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, window);
+    box.exec();
+}
+
+} // namespace
+
+QtPrompts::QtPrompts() = default;
+QtPrompts::~QtPrompts() = default;
+
+void QtPrompts::setWindow(QWidget* window)
+{
+    m_window = window;
+
+    m_openDialog = makeDialog(window, "OpenDialog1", QStringLiteral("Открытие конфига"));
+    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a missing file is accepted; opening it then fails with
+    // its error box.
+    m_openDialog->setFileMode(QFileDialog::AnyFile);
+
+    m_saveDialog = makeDialog(window, "SaveDialog1", QStringLiteral("Сохранение конфига"));
+    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_saveDialog->setFileMode(QFileDialog::AnyFile);
+    m_saveDialog->setDefaultSuffix(QStringLiteral("cfg"));
+    m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+void QtPrompts::showMessage(const QString& text)
+{
+    showBox(m_window, QMessageBox::NoIcon, text);
+}
+
+void QtPrompts::showError(const QString& text)
+{
+    showBox(m_window, QMessageBox::Critical, text);
+}
+
+std::optional<QString> QtPrompts::chooseFileToOpen()
+{
+    if (!m_openDialog)
+        return std::nullopt;
+    return choose(*m_openDialog, m_lastOpened);
+}
+
+std::optional<QString> QtPrompts::chooseFileToSave()
+{
+    if (!m_saveDialog)
+        return std::nullopt;
+    return choose(*m_saveDialog, m_lastSaved);
+}
+
+std::optional<QString> QtPrompts::choose(QFileDialog& dialog, QString& lastPath)
+{
+    if (!lastPath.isEmpty())
+        dialog.selectFile(lastPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    lastPath = dialog.selectedFiles().constFirst();
+    return lastPath;
+}
+
+} // namespace bindsmith

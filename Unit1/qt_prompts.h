@@ -1,0 +1,40 @@
+#pragma once
+
+#include "user_prompts.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+namespace bindsmith {
+
+// The real prompts: QMessageBox and the system's file dialogs. The two file
+// dialogs live as long as their window and each offers the path last chosen
+// in it the next time it opens.
+class QtPrompts final : public UserPrompts {
+public:
+    QtPrompts();
+    ~QtPrompts() override;
+
+    // The window the boxes and dialogs belong to; they are built with it.
+    void setWindow(QWidget* window);
+
+    void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
+    std::optional<QString> chooseFileToOpen() override;
+    std::optional<QString> chooseFileToSave() override;
+
+private:
+    std::optional<QString> choose(QFileDialog& dialog, QString& lastPath);
+
+    QPointer<QWidget> m_window;
+    QPointer<QFileDialog> m_openDialog;
+    QPointer<QFileDialog> m_saveDialog;
+    QString m_lastOpened;
+    QString m_lastSaved;
+};
+
+} // namespace bindsmith

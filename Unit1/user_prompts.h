@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace bindsmith {
+
+// Everything of the main window that waits for the player: message boxes,
+// error boxes and the two file choices. The program shows real dialogs; tests
+// pass a fake that records what was shown and answers the file choices.
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+
+    // A modal box with the application's title, no icon and one OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // The same with the stop icon, for a failed operation.
+    virtual void showError(const QString& text) = 0;
+    // The full path of the file chosen to open or to save into; nothing when
+    // the player cancels.
+    virtual std::optional<QString> chooseFileToOpen() = 0;
+    virtual std::optional<QString> chooseFileToSave() = 0;
+};
+
+} // namespace bindsmith

@@ -1,0 +1,52 @@
+#include "window_operations.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace bindsmith {
+namespace {
+
+constexpr char kCentrePending[] = "bindsmithCentrePending";
+
+// A classic desktop's frame: 4 pixels of border on each side and a 19-pixel
+// title bar.
+constexpr int kBorder = 4;
+constexpr int kTitleBar = 19;
+
+void centre(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                area.top() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+} // namespace
+
+QString applicationTitle() { return QStringLiteral("Bindsmith by Quonk!"); }
+
+void centreOnFirstShow(QWidget& window) { window.setProperty(kCentrePending, true); }
+
+void showWindow(QWidget& window)
+{
+    if (window.property(kCentrePending).toBool()) {
+        window.setProperty(kCentrePending, false);
+        centre(window);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+QSize clientSizeForOuter(QSize outer, int menuBarHeight)
+{
+    return {outer.width() - 2 * kBorder, outer.height() - 2 * kBorder - kTitleBar - menuBarHeight};
+}
+
+} // namespace bindsmith

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "about_box.h"
+#include "form1.h"
+#include "form2.h"
+#include "form4.h"
+#include "form5.h"
+
+namespace bindsmith {
+
+// The program's five windows, created hidden in their fixed order and alive
+// until the program ends. The first one is the main window.
+class WindowSet final {
+public:
+    explicit WindowSet(Form1Setup setup);
+
+    TForm1 form1;
+    TForm2 form2;
+    TAboutBox aboutBox;
+    TForm4 form4;
+    TForm5 form5;
+};
+
+} // namespace bindsmith

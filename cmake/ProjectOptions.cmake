@@ -1,0 +1,24 @@
+# One target that carries the warnings, defines and sanitizer flags for every
+# target of the project.
+add_library(bindsmith_options INTERFACE)
+
+target_compile_options(bindsmith_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wold-style-cast -Wcast-qual -Wshadow
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+if(BINDSMITH_WERROR)
+    target_compile_options(bindsmith_options INTERFACE -Werror)
+endif()
+
+target_compile_definitions(bindsmith_options INTERFACE
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_NO_KEYWORDS
+    QT_NO_URL_CAST_FROM_STRING
+    QT_USE_QSTRINGBUILDER
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+
+if(BINDSMITH_SANITIZE)
+    set(_sanitizers -fsanitize=address,undefined -fno-omit-frame-pointer
+                    -fno-sanitize-recover=undefined)
+    target_compile_options(bindsmith_options INTERFACE ${_sanitizers})
+    target_link_options(bindsmith_options INTERFACE ${_sanitizers})
+endif()

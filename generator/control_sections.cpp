@@ -1,0 +1,102 @@
+// The header block and the sections fed by the Control and User pages.
+#include "sections.h"
+
+namespace bindsmith::sections {
+namespace {
+
+constexpr ScriptLine headerLines[] = {
+    fixedLine("//From Bindsmith by Quonk! (Ver. 1.0)"),
+    valueLine("//For ", "Edit1"),
+    fixedLine("//Dont forget thank me! :)))"),
+    valueLine("//Your config was created ", "Edit8"),
+    emptyLine(),
+    emptyLine(),
+    fixedLine("speak loading"),
+    fixedLine("wait;wait;wait;wait;wait;wait;wait;wait"),
+};
+
+constexpr ScriptLine moveLines[] = {
+    fixedLine("// ** MOVE SETTINGS **"),
+    emptyLine(),
+    bindLine("ComboBox1", "+forward"),
+    bindLine("ComboBox2", "+back"),
+    bindLine("ComboBox3", "+moveright"),
+    bindLine("ComboBox4", "+moveleft"),
+    bindLine("ComboBox5", "+jump"),
+    bindLine("ComboBox6", "+duck"),
+    bindLine("ComboBox7", "+speed"),
+    emptyLine(),
+    emptyLine(),
+};
+
+// Rows follow the boxes from top to bottom on screen: Drop comes fourth.
+constexpr ScriptLine weaponLines[] = {
+    fixedLine("// ** WEAPON SETTINGS ** "),
+    emptyLine(),
+    bindLine("ComboBox8", "+attack"),
+    bindLine("ComboBox9", "+attack2"),
+    bindLine("ComboBox10", "+reload"),
+    bindLine("ComboBox16", "drop"),
+    bindLine("ComboBox13", "lastinv"),
+    bindLine("ComboBox14", "invnext"),
+    bindLine("ComboBox15", "invprev"),
+    emptyLine(),
+    emptyLine(),
+};
+
+constexpr ScriptLine userLines[] = {
+    fixedLine("// ** USER SETTINGS **"),
+    emptyLine(),
+    bindLine("ComboBox17", "+use"),
+    bindLine("ComboBox18", "impulse 201"),
+    bindLine("ComboBox19", "messagemode"),
+    bindLine("ComboBox20", "messagemode2"),
+    bindLine("ComboBox21", "impulse 100"),
+    bindLine("ComboBox22", "nightvision"),
+    valueLine("name ", "Edit1"),
+    eitherOr("CheckBox10", "setinfo ah 1", "setinfo ah 0"),
+    eitherOr("CheckBox11", "setinfo dm 1", "setinfo dm 0"),
+    eitherOr("CheckBox12", "setinfo hud_centerid 1", "setinfo hud_centerid 0"),
+    eitherOr("CheckBox13", "setinfo vgui_menus 1", "setinfo vgui_menus 0"),
+    eitherOr("CheckBox14", "setinfo lefthand 1", "setinfo lefthand 0"),
+    eitherOr("CheckBox15", "crosshair 1", "crosshair 0"),
+    eitherOr("CheckBox2", "hud_fastswitch 1", "hud_fastswitch 0"),
+    emptyLine(),
+    emptyLine(),
+};
+
+// The Mouse group's Auto aim (CheckBox5) feeds sv_aim; Reverse mouse
+// (CheckBox4) feeds nothing.
+constexpr ScriptLine mouseLines[] = {
+    fixedLine("//** MOUSE SETTINGS **"),
+    emptyLine(),
+    valueLine("sensitivity ", "Edit4"),
+    valueLine("zoom_sensitivity_ratio ", "Edit5"),
+    eitherOr("CheckBox3", "m_filter 1", "m_filter 0"),
+    eitherOr("CheckBox5", "sv_aim 1", "sv_aim 0"),
+    emptyLine(),
+    emptyLine(),
+};
+
+constexpr ScriptLine consoleLines[] = {
+    fixedLine("//** CONSOLE SETTINGS **"),
+    emptyLine(),
+    valueLine("scr_conspeed ", "Edit2"),
+    colourLineOf("ComboBox24"),
+    bindLine("Edit3", "cons"),
+    eitherOr("CheckBox6", "net_graph 3", "net_graph 0"),
+    bindLine("ComboBox29", "+showscores"),
+    emptyLine(),
+    emptyLine(),
+};
+
+} // namespace
+
+const ScriptSection header = headerLines;
+const ScriptSection moveBinds = moveLines;
+const ScriptSection weaponBinds = weaponLines;
+const ScriptSection userSettings = userLines;
+const ScriptSection mouseSettings = mouseLines;
+const ScriptSection consoleSettings = consoleLines;
+
+} // namespace bindsmith::sections

@@ -1,0 +1,70 @@
+#include "generator.h"
+
+#include "console_colours.h"
+#include "sections.h"
+
+namespace bindsmith {
+namespace {
+
+constexpr const ScriptSection* scriptSections[] = {
+    &sections::header,          &sections::moveBinds,       &sections::weaponBinds,
+    &sections::userSettings,    &sections::mouseSettings,   &sections::consoleSettings,
+    &sections::weaponBuying,    &sections::specialFunctions, &sections::aliasLibrary,
+    &sections::clientSettings,
+};
+
+// Forms one line into `line` (reused across lines, so a run allocates only
+// while the buffer grows) and says whether the line is written at all.
+bool formLine(const ScriptLine& row, const ControlReader& controls, std::string& line)
+{
+    using Form = ScriptLine::Form;
+    line.clear();
+    switch (row.form) {
+    case Form::Fixed:
+        line += row.text;
+        return true;
+    case Form::Bind:
+        line += R"(bind ")";
+        line += controls.text(row.control);
+        line += R"(" ")";
+        line += row.text;
+        line += '"';
+        return true;
+    case Form::Value:
+        line += row.text;
+        line += controls.text(row.control);
+        return true;
+    case Form::EitherOr:
+        line += controls.isTicked(row.control) ? row.text : row.alternative;
+        return true;
+    case Form::ConsoleColour:
+        if (const auto colour = consoleColourLine(controls.text(row.control))) {
+            line += *colour;
+            return true;
+        }
+        return false;
+    case Form::Framed:
+        line += row.text;
+        line += controls.text(row.control);
+        line += row.alternative;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void generate(const ControlReader& controls, LineSink& script)
+{
+    script.clear();
+    std::string line;
+    line.reserve(128);
+    for (const ScriptSection* section : scriptSections) {
+        for (const ScriptLine& row : *section) {
+            if (formLine(row, controls, line))
+                script.appendLine(line);
+        }
+    }
+}
+
+} // namespace bindsmith

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "user_prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace bindsmith::testing {
+
+// Answers the main window's prompts without showing anything: records each
+// message and error box, and answers the file choices from a queue (an empty
+// queue, or a queued nullopt, is a cancelled dialog).
+class FakePrompts final : public UserPrompts {
+public:
+    QStringList messages;
+    QStringList errors;
+    std::deque<std::optional<QString>> filesToOpen;
+    std::deque<std::optional<QString>> filesToSave;
+    int openDialogsShown = 0;
+    int saveDialogsShown = 0;
+
+    void showMessage(const QString& text) override { messages.append(text); }
+    void showError(const QString& text) override { errors.append(text); }
+
+    std::optional<QString> chooseFileToOpen() override
+    {
+        ++openDialogsShown;
+        return next(filesToOpen);
+    }
+
+    std::optional<QString> chooseFileToSave() override
+    {
+        ++saveDialogsShown;
+        return next(filesToSave);
+    }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+} // namespace bindsmith::testing
