@@ -77,8 +77,7 @@ void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
 void fitFont(QWidget& widget, const QString& text, int room)
 {
     QFont font = widget.font();
-    while (room > 0 && font.pixelSize() > 7
-           && QFontMetrics(font).horizontalAdvance(text) > room)
+    while (room > 0 && font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
     widget.setFont(font);
 }

@@ -43,14 +43,14 @@ public:
     void standartt();
 
     // Handlers, named after the control and the event they answer.
-    void Button2Click();  // Help on the Weapons page
-    void Button3Click();  // About
-    void About1Click();   // Help > About
-    void Exit1Click();    // File > Exit
+    void Button2Click();   // Help on the Weapons page
+    void Button3Click();   // About
+    void About1Click();    // Help > About
+    void Exit1Click();     // File > Exit
     void Standart1Click(); // Options > Standart
-    void Button6Click();  // Whrite config
-    void Button8Click();  // Clear
-    void memo1Change();   // any change of the editor's text
+    void Button6Click();   // Whrite config
+    void Button8Click();   // Clear
+    void memo1Change();    // any change of the editor's text
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,4 +72,3 @@ private:
 };
 
 } // namespace bindsmith
-

@@ -45,8 +45,8 @@ constexpr FormItem checkBox(const char* name, const char* parent, const char* ca
 constexpr FormItem edit(const char* name, const char* parent, const char* label, QPoint labelPos,
                         QRect place, FontRole labelFont = FontRole::Default)
 {
-    return {name, Kind::Edit, parent, label, place, labelPos, ItemList::None,
-            FontRole::Default, labelFont};
+    return {name,           Kind::Edit,        parent,   label, place, labelPos,
+            ItemList::None, FontRole::Default, labelFont};
 }
 
 constexpr FormItem page(const char* name, const char* caption)
@@ -61,6 +61,8 @@ constexpr Grid equipmentGrid{24, 24, 8, 112};
 constexpr Grid specialWeaponGrid{28, 32, 8, 88};
 constexpr Grid specialGrid{28, 32, 8, 96};
 
+// A table, laid out by hand: one control per row.
+// clang-format off
 constexpr FormItem items[] = {
     // Above the notebook; none of these takes the focus.
     {"Image1", Kind::Picture, "Form1", nullptr, {16, 8, 545, 49}},
@@ -208,6 +210,7 @@ constexpr FormItem items[] = {
      ItemList::None, FontRole::VipButton},
     {"MaskEdit1", Kind::MaskedEdit, "Form1", nullptr, {680, 504, 73, kLineHeight}},
 };
+// clang-format on
 
 } // namespace
 

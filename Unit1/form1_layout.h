@@ -31,9 +31,9 @@ enum class Kind {
 struct FormItem {
     const char* name;
     Kind kind;
-    const char* parent;  // "Form1" for the window itself, else a page or group box
-    const char* caption; // the control's own caption, or the text of its label
-    QRect geometry;      // height 0: the kind's own; check box width 0: fits its caption
+    const char* parent;         // "Form1" for the window itself, else a page or group box
+    const char* caption;        // the control's own caption, or the text of its label
+    QRect geometry;             // height 0: the kind's own; check box width 0: fits its caption
     QPoint labelPos = {-1, -1}; // where the label beside the control stands, if any
     ItemList list = ItemList::None;
     FontRole font = FontRole::Default;
@@ -42,7 +42,7 @@ struct FormItem {
 };
 
 constexpr int kKeyBoxWidth = 97;
-constexpr int kLineHeight = 21;     // key boxes and edits
+constexpr int kLineHeight = 21; // key boxes and edits
 constexpr int kCheckBoxHeight = 17;
 constexpr int kLabelHeight = 13;
 

@@ -7,6 +7,8 @@ namespace {
 
 // In the console's own order; all in small letters but the function keys,
 // and '*' sits among the keypad keys between kp_minus and kp_slash.
+// Laid out by hand: one row per group of keys.
+// clang-format off
 constexpr const char* keys[] = {
     "~", "`",
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
@@ -21,6 +23,7 @@ constexpr const char* keys[] = {
     "kp_leftarrow", "kp_rightarrow", "kp_uparrow", "kp_downarrow",
     "kp_5", "kp_plus", "kp_minus", "*", "kp_slash",
 };
+// clang-format on
 static_assert(std::size(keys) == 90);
 
 constexpr const char* mouseButtons[] = {"mouse1", "mouse2", "mouse3"};

@@ -12,18 +12,18 @@ struct Face {
     QFont::StyleHint hint;
 };
 
-const QStringList sansSerif = {QStringLiteral("MS Sans Serif"),
-                               QStringLiteral("Microsoft Sans Serif"),
-                               QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+const QStringList sansSerif
+    = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+       QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
 const QStringList informal = {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
                               QStringLiteral("DejaVu Sans")};
 const QStringList decorative = {QStringLiteral("Westminster"), QStringLiteral("URW Bookman"),
                                 QStringLiteral("DejaVu Serif")};
-const QStringList fixedPitch = {QStringLiteral("Fixedsys"), QStringLiteral("Terminus"),
-                                QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono")};
-const QStringList terminal = {QStringLiteral("Terminal"), QStringLiteral("Terminus"),
-                              QStringLiteral("DejaVu Sans Mono")};
+const QStringList fixedPitch
+    = {QStringLiteral("Fixedsys"), QStringLiteral("Terminus"), QStringLiteral("DejaVu Sans Mono"),
+       QStringLiteral("Liberation Mono")};
+const QStringList terminal
+    = {QStringLiteral("Terminal"), QStringLiteral("Terminus"), QStringLiteral("DejaVu Sans Mono")};
 
 Face faceOf(FontRole role)
 {

@@ -47,15 +47,9 @@ void QtPrompts::setWindow(QWidget* window)
     m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
-void QtPrompts::showMessage(const QString& text)
-{
-    showBox(m_window, QMessageBox::NoIcon, text);
-}
+void QtPrompts::showMessage(const QString& text) { showBox(m_window, QMessageBox::NoIcon, text); }
 
-void QtPrompts::showError(const QString& text)
-{
-    showBox(m_window, QMessageBox::Critical, text);
-}
+void QtPrompts::showError(const QString& text) { showBox(m_window, QMessageBox::Critical, text); }
 
 std::optional<QString> QtPrompts::chooseFileToOpen()
 {

@@ -6,6 +6,8 @@
 namespace bindsmith::sections {
 namespace {
 
+// A table, laid out by hand: one line of the script per row.
+// clang-format off
 constexpr ScriptLine lines[] = {
     fixedLine(R"(//aliases for weapon)"),
     fixedLine(R"(alias 1-1 "buy;menuselect 1;menuselect 1;arsarm;ex")"),
@@ -63,6 +65,7 @@ constexpr ScriptLine lines[] = {
     fixedLine(R"(alias -sgt "-attack;wait;lastinv")"),
     emptyLine(),
 };
+// clang-format on
 
 } // namespace
 

@@ -10,14 +10,10 @@ namespace {
 // purple is offered by the colour list, so it has a line of its own rather
 // than being dropped silently.
 constexpr ConsoleColour colours[] = {
-    {"yellow", R"(con_color "333 333 333")"},
-    {"red", R"(con_color "300 3 3")"},
-    {"blue", R"(con_color "22 40 333 333")"},
-    {"sky-blue", R"(con_color "99 200 300 20")"},
-    {"green", R"(con_color "1 333 3 3")"},
-    {"brown", R"(con_color "200 100 10")"},
-    {"grey", R"(con_color "100 100 100")"},
-    {"purple", R"(con_color "128 0 128")"},
+    {"yellow", R"(con_color "333 333 333")"}, {"red", R"(con_color "300 3 3")"},
+    {"blue", R"(con_color "22 40 333 333")"}, {"sky-blue", R"(con_color "99 200 300 20")"},
+    {"green", R"(con_color "1 333 3 3")"},    {"brown", R"(con_color "200 100 10")"},
+    {"grey", R"(con_color "100 100 100")"},   {"purple", R"(con_color "128 0 128")"},
     {"white", R"(con_color "455 455 455")"},
 };
 

@@ -7,9 +7,9 @@ namespace bindsmith {
 namespace {
 
 constexpr const ScriptSection* scriptSections[] = {
-    &sections::header,          &sections::moveBinds,       &sections::weaponBinds,
-    &sections::userSettings,    &sections::mouseSettings,   &sections::consoleSettings,
-    &sections::weaponBuying,    &sections::specialFunctions, &sections::aliasLibrary,
+    &sections::header,         &sections::moveBinds,        &sections::weaponBinds,
+    &sections::userSettings,   &sections::mouseSettings,    &sections::consoleSettings,
+    &sections::weaponBuying,   &sections::specialFunctions, &sections::aliasLibrary,
     &sections::clientSettings,
 };
 

@@ -31,9 +31,9 @@ inline bool matchesGolden(const QByteArray& actual, const QString& goldenName)
         out.write(actual);
     out.close();
     QProcess diff;
-    diff.start(QStringLiteral("diff"),
-               {QStringLiteral("-u"), QStringLiteral(BINDSMITH_TEST_DATA "/") + goldenName,
-                actualPath});
+    diff.start(
+        QStringLiteral("diff"),
+        {QStringLiteral("-u"), QStringLiteral(BINDSMITH_TEST_DATA "/") + goldenName, actualPath});
     diff.waitForFinished();
     qWarning("%s differs from the expected file:\n%s", qPrintable(goldenName),
              diff.readAllStandardOutput().constData());

@@ -93,20 +93,34 @@ void TestGenerator::consoleColourByExactName_data()
 {
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("expectedLine"); // empty: no colour line at all
-    QTest::newRow("yellow") << "yellow" << R"(con_color "333 333 333")";
-    QTest::newRow("red") << "red" << R"(con_color "300 3 3")";
-    QTest::newRow("blue") << "blue" << R"(con_color "22 40 333 333")";
-    QTest::newRow("sky-blue") << "sky-blue" << R"(con_color "99 200 300 20")";
-    QTest::newRow("green") << "green" << R"(con_color "1 333 3 3")";
-    QTest::newRow("brown") << "brown" << R"(con_color "200 100 10")";
-    QTest::newRow("grey") << "grey" << R"(con_color "100 100 100")";
-    QTest::newRow("purple") << "purple" << R"(con_color "128 0 128")";
-    QTest::newRow("white") << "white" << R"(con_color "455 455 455")";
-    QTest::newRow("other case") << "Yellow" << "";
-    QTest::newRow("blank before") << " yellow" << "";
-    QTest::newRow("blank after") << "yellow " << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("unknown") << "orange" << "";
+    QTest::newRow("yellow") << "yellow"
+                            << R"(con_color "333 333 333")";
+    QTest::newRow("red") << "red"
+                         << R"(con_color "300 3 3")";
+    QTest::newRow("blue") << "blue"
+                          << R"(con_color "22 40 333 333")";
+    QTest::newRow("sky-blue") << "sky-blue"
+                              << R"(con_color "99 200 300 20")";
+    QTest::newRow("green") << "green"
+                           << R"(con_color "1 333 3 3")";
+    QTest::newRow("brown") << "brown"
+                           << R"(con_color "200 100 10")";
+    QTest::newRow("grey") << "grey"
+                          << R"(con_color "100 100 100")";
+    QTest::newRow("purple") << "purple"
+                            << R"(con_color "128 0 128")";
+    QTest::newRow("white") << "white"
+                           << R"(con_color "455 455 455")";
+    QTest::newRow("other case") << "Yellow"
+                                << "";
+    QTest::newRow("blank before") << " yellow"
+                                  << "";
+    QTest::newRow("blank after") << "yellow "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("unknown") << "orange"
+                             << "";
 }
 
 void TestGenerator::consoleColourByExactName()
@@ -142,18 +156,36 @@ void TestGenerator::eitherOrPairsFollowTheirBox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("tickedLine");
     QTest::addColumn<QString>("untickedLine");
-    QTest::newRow("auto help") << "CheckBox10" << "setinfo ah 1" << "setinfo ah 0";
-    QTest::newRow("map briefings") << "CheckBox11" << "setinfo dm 1" << "setinfo dm 0";
-    QTest::newRow("centre names")
-        << "CheckBox12" << "setinfo hud_centerid 1" << "setinfo hud_centerid 0";
-    QTest::newRow("vgui menu")
-        << "CheckBox13" << "setinfo vgui_menus 1" << "setinfo vgui_menus 0";
-    QTest::newRow("left hand") << "CheckBox14" << "setinfo lefthand 1" << "setinfo lefthand 0";
-    QTest::newRow("observer crosshair") << "CheckBox15" << "crosshair 1" << "crosshair 0";
-    QTest::newRow("fast switch") << "CheckBox2" << "hud_fastswitch 1" << "hud_fastswitch 0";
-    QTest::newRow("mouse filter") << "CheckBox3" << "m_filter 1" << "m_filter 0";
-    QTest::newRow("mouse auto aim") << "CheckBox5" << "sv_aim 1" << "sv_aim 0";
-    QTest::newRow("net graph") << "CheckBox6" << "net_graph 3" << "net_graph 0";
+    QTest::newRow("auto help") << "CheckBox10"
+                               << "setinfo ah 1"
+                               << "setinfo ah 0";
+    QTest::newRow("map briefings") << "CheckBox11"
+                                   << "setinfo dm 1"
+                                   << "setinfo dm 0";
+    QTest::newRow("centre names") << "CheckBox12"
+                                  << "setinfo hud_centerid 1"
+                                  << "setinfo hud_centerid 0";
+    QTest::newRow("vgui menu") << "CheckBox13"
+                               << "setinfo vgui_menus 1"
+                               << "setinfo vgui_menus 0";
+    QTest::newRow("left hand") << "CheckBox14"
+                               << "setinfo lefthand 1"
+                               << "setinfo lefthand 0";
+    QTest::newRow("observer crosshair") << "CheckBox15"
+                                        << "crosshair 1"
+                                        << "crosshair 0";
+    QTest::newRow("fast switch") << "CheckBox2"
+                                 << "hud_fastswitch 1"
+                                 << "hud_fastswitch 0";
+    QTest::newRow("mouse filter") << "CheckBox3"
+                                  << "m_filter 1"
+                                  << "m_filter 0";
+    QTest::newRow("mouse auto aim") << "CheckBox5"
+                                    << "sv_aim 1"
+                                    << "sv_aim 0";
+    QTest::newRow("net graph") << "CheckBox6"
+                               << "net_graph 3"
+                               << "net_graph 0";
 }
 
 void TestGenerator::eitherOrPairsFollowTheirBox()
@@ -196,14 +228,30 @@ void TestGenerator::keyTextsAreWrittenWhole_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expectedLine");
-    QTest::newRow("leading blank") << "ComboBox5" << " space" << R"(bind " space" "+jump")";
-    QTest::newRow("trailing blank") << "ComboBox1" << "w " << R"(bind "w " "+forward")";
-    QTest::newRow("double quote") << "ComboBox17" << R"(e")" << R"(bind "e"" "+use")";
-    QTest::newRow("capitals") << "ComboBox18" << "T" << R"(bind "T" "impulse 201")";
-    QTest::newRow("backslash") << "ComboBox58" << "\\" << "bind \"\\\" \"terror\"";
-    QTest::newRow("empty") << "ComboBox23" << "" << R"(bind "" "1-1")";
-    QTest::newRow("console key edit") << "Edit3" << "`" << R"(bind "`" "cons")";
-    QTest::newRow("not a key name") << "ComboBox59" << "mouse1" << R"(bind "mouse1" "ment")";
+    QTest::newRow("leading blank") << "ComboBox5"
+                                   << " space"
+                                   << R"(bind " space" "+jump")";
+    QTest::newRow("trailing blank") << "ComboBox1"
+                                    << "w "
+                                    << R"(bind "w " "+forward")";
+    QTest::newRow("double quote") << "ComboBox17"
+                                  << R"(e")"
+                                  << R"(bind "e"" "+use")";
+    QTest::newRow("capitals") << "ComboBox18"
+                              << "T"
+                              << R"(bind "T" "impulse 201")";
+    QTest::newRow("backslash") << "ComboBox58"
+                               << "\\"
+                               << "bind \"\\\" \"terror\"";
+    QTest::newRow("empty") << "ComboBox23"
+                           << ""
+                           << R"(bind "" "1-1")";
+    QTest::newRow("console key edit") << "Edit3"
+                                      << "`"
+                                      << R"(bind "`" "cons")";
+    QTest::newRow("not a key name") << "ComboBox59"
+                                    << "mouse1"
+                                    << R"(bind "mouse1" "ment")";
 }
 
 void TestGenerator::keyTextsAreWrittenWhole()
@@ -226,7 +274,8 @@ void TestGenerator::sameKeyTwiceGivesTwoBinds()
     reader.texts["ComboBox23"] = "1";
     const LineCollector script = run(reader);
     // Forward and Jump, rows 3 and 7 of the move section.
-    QCOMPARE(QString::fromStdString(script.lines[10]), QStringLiteral(R"(bind "space" "+forward")"));
+    QCOMPARE(QString::fromStdString(script.lines[10]),
+             QStringLiteral(R"(bind "space" "+forward")"));
     QCOMPARE(QString::fromStdString(script.lines[14]), QStringLiteral(R"(bind "space" "+jump")"));
     // A number key bound to a weapon is bound to its slot again later.
     const auto weapon = std::ranges::find(script.lines, R"(bind "1" "1-1")");
