@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace bindsmith {
@@ -152,8 +153,16 @@ QWidget* makeControl(const FormItem& item, QWidget* parent)
 void place(QWidget& widget, const FormItem& item)
 {
     QRect geometry = item.geometry;
-    if (item.kind == Kind::CheckBox)
-        geometry.setWidth(widget.sizeHint().width()); // fits its caption
+    if (item.kind == Kind::CheckBox) {
+        // Fits its caption, and its caption fits inside the group's frame.
+        const int room = widget.parentWidget()->width() - geometry.left() - 2;
+        QFont font = widget.font();
+        while (widget.sizeHint().width() > room && font.pixelSize() > 7) {
+            font.setPixelSize(font.pixelSize() - 1);
+            widget.setFont(font);
+        }
+        geometry.setWidth(std::min(widget.sizeHint().width(), room));
+    }
     if (item.kind == Kind::Label && geometry.width() == 0) {
         widget.adjustSize();
         geometry.setSize(widget.size());
@@ -222,7 +231,8 @@ void TForm1::buildMenu()
         }
         auto* action = menu->addAction(textOf(item.text));
         action->setObjectName(nameOf(item.name));
-        action->setShortcut(QKeySequence(item.shortcut));
+        if (item.shortcut.key() != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(item.shortcut));
         // Window-wide, whichever page the notebook shows.
         action->setShortcutContext(Qt::WindowShortcut);
     }

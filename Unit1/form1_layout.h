@@ -43,7 +43,9 @@ struct FormItem {
 
 constexpr int kKeyBoxWidth = 97;
 constexpr int kLineHeight = 21; // key boxes and edits
-constexpr int kCheckBoxHeight = 17;
+// Check boxes stand 16 pixels apart; one pixel less than their classic 17
+// keeps neighbours from overlapping.
+constexpr int kCheckBoxHeight = 16;
 constexpr int kLabelHeight = 13;
 
 // The whole window: banner and author line, the notebook's pages with their

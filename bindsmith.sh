@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds and starts Bindsmith, or builds it and runs every test.
+#
+#   ./bindsmith.sh run    install what is missing, build, start the program
+#   ./bindsmith.sh test   install what is missing, build with -Werror under
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, run all tests
+#
+# Debian packages come from tools/packages-run.txt (and tools/packages-test.txt
+# for the tests); missing ones are installed with apt-get, which needs root.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cd "$root"
+
+say() { printf 'bindsmith: %s\n' "$*" >&2; }
+
+usage() {
+    sed -n '2,7s/^# \{0,1\}//p' "$0" >&2
+    exit 2
+}
+
+# Installs the packages named in the given lists that are not installed yet.
+install_packages() {
+    local list package missing=()
+    for list in "$@"; do
+        while read -r package; do
+            [[ -z $package || $package == \#* ]] && continue
+            if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+                missing+=("$package")
+            fi
+        done <"$list"
+    done
+    ((${#missing[@]} == 0)) && return 0
+
+    local apt=(apt-get)
+    if ((EUID != 0)); then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            apt=(sudo apt-get)
+        else
+            say "these Debian packages are missing: ${missing[*]}"
+            say "installing them needs root: run this command as root, or run once: sudo apt-get install ${missing[*]}"
+            exit 1
+        fi
+    fi
+    say "installing ${missing[*]}"
+    "${apt[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-}" in
+run)
+    install_packages tools/packages-run.txt
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+        say "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty): start it from a desktop session; the program is built at build/release/app/bindsmith"
+        exit 1
+    fi
+    exec build/release/app/bindsmith
+    ;;
+test)
+    install_packages tools/packages-run.txt tools/packages-test.txt
+    cmake --preset asan
+    cmake --build --preset asan -j "$jobs"
+    export QT_QPA_PLATFORM=offscreen
+    ctest --preset asan -j "$jobs"
+    ;;
+*)
+    usage
+    ;;
+esac

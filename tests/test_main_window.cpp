@@ -1,0 +1,445 @@
+// The main window, offscreen: its controls, lists, tab order, standard values
+// and the script it writes.
+#include "fake_prompts.h"
+#include "form1.h"
+#include "generator.h"
+#include "golden.h"
+#include "key_lists.h"
+#include "script_fixtures.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace bindsmith;
+using bindsmith::testing::FakePrompts;
+using bindsmith::testing::MapReader;
+
+namespace {
+
+QString comboName(int number) { return QStringLiteral("ComboBox%1").arg(number); }
+
+// The focusable controls after `from` in the window's focus chain, as names.
+QStringList focusChainFrom(QWidget* from, int count)
+{
+    QStringList names;
+    for (QWidget* next = from->nextInFocusChain(); next != from && names.size() < count;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus && !next->objectName().isEmpty()
+            && !next->objectName().startsWith(QLatin1String("qt_")))
+            names.append(next->objectName());
+    }
+    return names;
+}
+
+// The editor's text as a saved file holds it.
+QByteArray editorBytes(const QPlainTextEdit& editor)
+{
+    return editor.toPlainText().toUtf8().replace("\n", "\r\n");
+}
+
+} // namespace
+
+class TestMainWindow final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmptyOnTheUserPage();
+    void everyControlTheProgramReadsExists();
+    void rowLabelsAreBuddies();
+    void keyBoxesCarryTheirLists();
+    void listEntriesArePickedAsTheyStand_data();
+    void listEntriesArePickedAsTheyStand();
+    void typedTextIsKeptExactly_data();
+    void typedTextIsKeptExactly();
+    void tabOrderFollowsTheGroups_data();
+    void tabOrderFollowsTheGroups();
+    void controlsOfAGroupNeitherOverlapNorStickOut();
+    void menuHasItsShortcuts();
+    void standardThenWhriteConfigGivesTheStandardScript();
+    void startUpStateGivesTheEmptyScript();
+    void standardLeavesTheRestAlone();
+    void standardOverwritesThePlayersChoices();
+    void whriteConfigReplacesHandEdits();
+    void clearEmptiesTheEditorAndDisablesSave();
+    void exitClosesEveryWindow();
+
+private:
+    template <typename Widget>
+    Widget* find(const QString& name) const
+    {
+        auto* widget = m_window->findChild<Widget*>(name);
+        if (!widget)
+            qWarning("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
+        return widget;
+    }
+
+    FakePrompts m_prompts;
+    QTemporaryDir m_saveFolder;
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_saveFolder.isValid());
+}
+
+void TestMainWindow::init()
+{
+    m_window = std::make_unique<TForm1>(Form1Setup{m_prompts, m_saveFolder.path() + '/'});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::cleanup() { m_window.reset(); }
+
+void TestMainWindow::startsEmptyOnTheUserPage()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Bindsmith by Quonk!"));
+    auto* notebook = find<QTabWidget>(QStringLiteral("tab"));
+    QVERIFY(notebook);
+    QCOMPARE(notebook->count(), 5);
+    const QStringList pages = {"Control", "User", "Weapons", "Special functions", "Edit"};
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(notebook->tabText(i), pages[i]);
+    QCOMPARE(notebook->currentWidget()->objectName(), QStringLiteral("tab3"));
+
+    for (QComboBox* box : m_window->findChildren<QComboBox*>())
+        QVERIFY2(box->currentText().isEmpty(), qPrintable(box->objectName()));
+    for (QCheckBox* box : m_window->findChildren<QCheckBox*>())
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    for (QLineEdit* edit : m_window->findChildren<QLineEdit*>())
+        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    QVERIFY(find<QPlainTextEdit>(QStringLiteral("memo1"))->document()->isEmpty());
+
+    QVERIFY(!find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
+    QVERIFY(find<QPushButton>(QStringLiteral("Button6"))->isEnabled());
+    auto* vipButton = find<QPushButton>(QStringLiteral("Button4"));
+    QVERIFY(!vipButton->isVisible());
+    QVERIFY(!vipButton->isEnabled());
+    QVERIFY(!find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
+}
+
+void TestMainWindow::everyControlTheProgramReadsExists()
+{
+    // What the generator reads, asked of the generator itself.
+    MapReader reader;
+    testing::LineCollector script;
+    generate(reader, script);
+    QVERIFY(!reader.textsRead.empty());
+    for (const std::string& name : reader.textsRead) {
+        QWidget* control = find<QWidget>(QString::fromStdString(name));
+        QVERIFY2(qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control),
+                 name.c_str());
+    }
+    for (const std::string& name : reader.ticksRead)
+        QVERIFY2(find<QCheckBox>(QString::fromStdString(name)), name.c_str());
+
+    // What saving and the VIP area read.
+    for (const char* name : {"Edit1", "Edit6", "Edit8", "MaskEdit1"})
+        QVERIFY2(find<QLineEdit>(QString::fromLatin1(name)), name);
+    for (const char* name : {"Button3", "Button4", "Button6", "Button7", "Button8", "Button2"})
+        QVERIFY2(find<QPushButton>(QString::fromLatin1(name)), name);
+    QVERIFY(find<QPlainTextEdit>(QStringLiteral("memo1")));
+    QCOMPARE(find<QLineEdit>(QStringLiteral("MaskEdit1"))->echoMode(), QLineEdit::Password);
+    QVERIFY(find<QCheckBox>(QStringLiteral("CheckBox4")));
+    QVERIFY(find<QCheckBox>(QStringLiteral("CheckBox18")));
+    QVERIFY(find<QComboBox>(QStringLiteral("ComboBox12")));
+}
+
+void TestMainWindow::rowLabelsAreBuddies()
+{
+    const QList<std::pair<QString, QString>> expected = {
+        {"ComboBox1", "Forward"},      {"ComboBox16", "Drop"},
+        {"ComboBox15", "Previos weapon"}, {"Edit1", "Enter your name: "},
+        {"Edit6", "Enter your config name: "}, {"Edit3", "Console on\\off"},
+        {"ComboBox24", "Console color"}, {"ComboBox28", "1-5, 1-6"},
+        {"ComboBox55", "HE Grenade "},  {"Edit8", "Date:"},
+    };
+    for (const auto& [control, caption] : expected) {
+        bool found = false;
+        for (QLabel* label : m_window->findChildren<QLabel*>()) {
+            if (label->buddy() && label->buddy()->objectName() == control) {
+                QCOMPARE(label->text(), caption);
+                found = true;
+            }
+        }
+        QVERIFY2(found, qPrintable(control));
+    }
+    // Every key box and edit on the pages is named by a label.
+    int named = 0;
+    for (QWidget* control : m_window->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control))
+            continue;
+        if (control->objectName() == QLatin1String("MaskEdit1") || control->objectName().isEmpty())
+            continue;
+        const auto labels = m_window->findChildren<QLabel*>();
+        const bool hasLabel = std::any_of(labels.begin(), labels.end(),
+                                          [&](QLabel* label) { return label->buddy() == control; });
+        QVERIFY2(hasLabel, qPrintable(control->objectName()));
+        ++named;
+    }
+    QCOMPARE(named, 59 + 7); // every key box, and the edits Edit1 to Edit6 and Edit8
+}
+
+void TestMainWindow::keyBoxesCarryTheirLists()
+{
+    QCOMPARE(keyNames().size(), 90);
+    QCOMPARE(keyAndMouseNames().size(), 93);
+    QCOMPARE(colourNames().size(), 9);
+    QCOMPARE(keyAndMouseNames().mid(0, 90), keyNames());
+    QCOMPARE(keyAndMouseNames().mid(90), QStringList({"mouse1", "mouse2", "mouse3"}));
+
+    for (int number = 1; number <= 59; ++number) {
+        auto* box = find<QComboBox>(comboName(number));
+        QVERIFY(box);
+        const QStringList& expected = number == 8 || number == 9 ? keyAndMouseNames()
+                                      : number == 24             ? colourNames()
+                                                                 : keyNames();
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items.append(box->itemText(i));
+        QVERIFY2(items == expected, qPrintable(box->objectName()));
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->maxVisibleItems(), 8);
+    }
+}
+
+void TestMainWindow::listEntriesArePickedAsTheyStand_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("position"); // counted from 1
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tilde") << 1 << 1 << "~";
+    QTest::newRow("grave accent") << 2 << 2 << "`";
+    QTest::newRow("backslash") << 3 << 48 << "\\";
+    QTest::newRow("single quote") << 4 << 50 << "'";
+    QTest::newRow("function key") << 5 << 63 << "F1";
+    QTest::newRow("star among keypad") << 6 << 89 << "*";
+    QTest::newRow("last key") << 7 << 90 << "kp_slash";
+    QTest::newRow("mouse button") << 8 << 93 << "mouse3";
+    QTest::newRow("purple") << 24 << 8 << "purple";
+}
+
+void TestMainWindow::listEntriesArePickedAsTheyStand()
+{
+    QFETCH(int, box);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    auto* combo = find<QComboBox>(comboName(box));
+    combo->setCurrentIndex(position - 1);
+    QCOMPARE(combo->currentText(), text);
+}
+
+void TestMainWindow::typedTextIsKeptExactly_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("colour in capitals") << 24 << "Yellow";
+    QTest::newRow("prefix of a list name") << 1 << "F";
+    QTest::newRow("key in capitals") << 2 << "SPACE";
+    QTest::newRow("mouse button in a key box") << 17 << "mouse1";
+    QTest::newRow("blanks around") << 5 << " space ";
+    QTest::newRow("not a key") << 9 << "hello";
+}
+
+void TestMainWindow::typedTextIsKeptExactly()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    auto* combo = find<QComboBox>(comboName(box));
+    const int count = combo->count();
+    combo->setFocus();
+    QTest::keyClicks(combo, typed);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->count(), count); // nothing added to the list
+
+    // Emptied again, the box holds the empty text.
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo, Qt::Key_Delete);
+    QCOMPARE(combo->currentText(), QString());
+}
+
+void TestMainWindow::tabOrderFollowsTheGroups_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("next");
+    QTest::newRow("Drop comes last in the Weapon group")
+        << "ComboBox10" << QStringList{"ComboBox13", "ComboBox14", "ComboBox15", "ComboBox16"};
+    QTest::newRow("sub-machine guns run rows 1, 4, 3, 2")
+        << "ComboBox40" << QStringList{"ComboBox41", "ComboBox42", "ComboBox43", "ComboBox44"};
+    QTest::newRow("console key edit after net graph")
+        << "ComboBox24" << QStringList{"CheckBox6", "Edit3", "Edit6", "ComboBox29", "ComboBox12"};
+    QTest::newRow("Machiengun before the sub-machine guns")
+        << "ComboBox31" << QStringList{"ComboBox39", "ComboBox40"};
+    QTest::newRow("Edit page")
+        << "Button6" << QStringList{"Button7", "memo1", "Edit8", "Button8", "Button3"};
+}
+
+void TestMainWindow::tabOrderFollowsTheGroups()
+{
+    QFETCH(QString, from);
+    QFETCH(QStringList, next);
+    QWidget* start = find<QWidget>(from);
+    QVERIFY(start);
+    QCOMPARE(focusChainFrom(start, static_cast<int>(next.size())), next);
+}
+
+void TestMainWindow::controlsOfAGroupNeitherOverlapNorStickOut()
+{
+    for (QGroupBox* group : m_window->findChildren<QGroupBox*>()) {
+        const QList<QWidget*> children = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (child->objectName() == QLatin1String("CheckBox18"))
+                continue; // stands below its group's edge, as designed
+            const QRect inside(QPoint(0, 0), group->size());
+            QVERIFY2(inside.contains(child->geometry()),
+                     qPrintable(group->objectName() + '/' + child->objectName()));
+            for (QWidget* other : children) {
+                if (other != child && !qobject_cast<QGroupBox*>(child))
+                    QVERIFY2(!child->geometry().intersects(other->geometry()),
+                             qPrintable(child->objectName() + " overlaps " + other->objectName()));
+            }
+        }
+    }
+}
+
+void TestMainWindow::menuHasItsShortcuts()
+{
+    const QList<std::tuple<QString, QString, QKeySequence>> items = {
+        {"N3", "Open config", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"N4", "Save config", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Exit1", "Exit", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {"Standart1", "Standart", QKeySequence()},
+        {"About1", "About", QKeySequence()},
+    };
+    for (const auto& [name, text, shortcut] : items) {
+        auto* action = find<QAction>(name);
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->text(), text);
+        QVERIFY2(action->shortcut() == shortcut, qPrintable(name + ": " + action->shortcut().toString()));
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+    }
+    QCOMPARE(find<QMenu>(QStringLiteral("N2"))->title(), QStringLiteral("&File"));
+    QCOMPARE(find<QMenu>(QStringLiteral("Options1"))->title(), QStringLiteral("&Options"));
+    QCOMPARE(find<QMenu>(QStringLiteral("Help1"))->title(), QStringLiteral("&Help"));
+}
+
+void TestMainWindow::standardThenWhriteConfigGivesTheStandardScript()
+{
+    find<QAction>(QStringLiteral("Standart1"))->trigger();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("Button6")), Qt::LeftButton);
+    const auto* editor = find<QPlainTextEdit>(QStringLiteral("memo1"));
+    QVERIFY(testing::matchesGolden(editorBytes(*editor), QStringLiteral("standard.cfg")));
+    QCOMPARE(editor->document()->blockCount(), 257); // 256 lines and the end after the last
+    QVERIFY(find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
+}
+
+void TestMainWindow::startUpStateGivesTheEmptyScript()
+{
+    m_window->Button6Click();
+    QVERIFY(testing::matchesGolden(editorBytes(*find<QPlainTextEdit>(QStringLiteral("memo1"))),
+                                   QStringLiteral("startup.cfg")));
+}
+
+void TestMainWindow::standardLeavesTheRestAlone()
+{
+    auto* autoAim = find<QCheckBox>(QStringLiteral("CheckBox18"));
+    auto* date = find<QLineEdit>(QStringLiteral("Edit8"));
+    auto* editor = find<QPlainTextEdit>(QStringLiteral("memo1"));
+    auto* save = find<QPushButton>(QStringLiteral("Button7"));
+    auto* notebook = find<QTabWidget>(QStringLiteral("tab"));
+
+    for (const bool saveEnabled : {false, true}) {
+        autoAim->setChecked(true);
+        date->setText(QStringLiteral("16.12.2026"));
+        editor->setPlainText(QStringLiteral("my own lines"));
+        save->setEnabled(saveEnabled);
+        notebook->setCurrentIndex(3);
+
+        m_window->Standart1Click();
+
+        QVERIFY(autoAim->isChecked());
+        QCOMPARE(date->text(), QStringLiteral("16.12.2026"));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("my own lines"));
+        QCOMPARE(save->isEnabled(), saveEnabled);
+        QCOMPARE(notebook->currentIndex(), 3);
+        QVERIFY(!find<QPushButton>(QStringLiteral("Button4"))->isVisible());
+        QVERIFY(!find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
+    }
+}
+
+void TestMainWindow::standardOverwritesThePlayersChoices()
+{
+    find<QComboBox>(comboName(14))->setEditText(QStringLiteral("x"));
+    find<QComboBox>(comboName(1))->setEditText(QStringLiteral("up"));
+    find<QLineEdit>(QStringLiteral("Edit3"))->setText(QStringLiteral("`"));
+    find<QCheckBox>(QStringLiteral("CheckBox14"))->setChecked(true);
+    m_window->standartt();
+    QCOMPARE(find<QComboBox>(comboName(14))->currentText(), QString());
+    QCOMPARE(find<QComboBox>(comboName(1))->currentText(), QStringLiteral("w"));
+    QCOMPARE(find<QLineEdit>(QStringLiteral("Edit3"))->text(), QString());
+    QVERIFY(!find<QCheckBox>(QStringLiteral("CheckBox14"))->isChecked());
+    QCOMPARE(find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("unnamed"));
+    QCOMPARE(find<QComboBox>(comboName(24))->currentText(), QStringLiteral("yellow"));
+}
+
+void TestMainWindow::whriteConfigReplacesHandEdits()
+{
+    m_window->standartt();
+    m_window->Button6Click();
+    auto* editor = find<QPlainTextEdit>(QStringLiteral("memo1"));
+    const QString first = editor->toPlainText();
+    editor->appendPlainText(QStringLiteral("bind \"x\" \"kill\""));
+    m_window->Button6Click();
+    QCOMPARE(editor->toPlainText(), first);
+}
+
+void TestMainWindow::clearEmptiesTheEditorAndDisablesSave()
+{
+    m_window->Button6Click();
+    auto* save = find<QPushButton>(QStringLiteral("Button7"));
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
+    QVERIFY(find<QPlainTextEdit>(QStringLiteral("memo1"))->document()->isEmpty());
+    QVERIFY(!save->isEnabled());
+}
+
+void TestMainWindow::exitClosesEveryWindow()
+{
+    QWidget help;
+    QWidget about;
+    QWidget vip;
+    QWidget changer;
+    m_window->setCompanions({&help, &about, &vip, &changer});
+    for (QWidget* window : {&help, &about, &vip, &changer})
+        window->show();
+    find<QAction>(QStringLiteral("Exit1"))->trigger();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!help.isVisible());
+    QVERIFY(!vip.isVisible());
+    QVERIFY(!changer.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
