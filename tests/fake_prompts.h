@@ -42,7 +42,7 @@ private:
     {
         if (queue.empty())
             return std::nullopt;
-        auto answer = queue.front();
+        std::optional<QString> answer = std::move(queue.front());
         queue.pop_front();
         return answer;
     }
