@@ -200,6 +200,7 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
 
     buildMenu();
     buildControls();
+    applyMainWindowLook(*this);
     connectHandlers();
 
     const QSize client = clientSizeForOuter(kOuterSize, kClassicMenuBarHeight);
@@ -302,6 +303,10 @@ void TForm1::connectHandlers()
     connect(control<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
     connect(control<QAction>("Standart1"), &QAction::triggered, this, &TForm1::Standart1Click);
     connect(control<QAction>("About1"), &QAction::triggered, this, &TForm1::About1Click);
+    connect(control<QLineEdit>("Edit1"), &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(control<QLineEdit>("MaskEdit1"), &QLineEdit::textChanged, this,
+            &TForm1::MaskEdit1Change);
+    connect(control<QPushButton>("Button4"), &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 void TForm1::generate()

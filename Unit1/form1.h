@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace bindsmith {
 
+class VipSettings;
+
 // What the main window is given by whoever builds it.
 struct Form1Setup {
     UserPrompts& prompts; // message boxes, error boxes and file choices
@@ -52,6 +54,15 @@ public:
     void Button8Click();   // Clear
     void memo1Change();    // any change of the editor's text
 
+    // Handlers of the hidden VIP area.
+    void Edit1Change();     // any change of the player name
+    void MaskEdit1Change(); // any change of the VIP code box
+    void Button4Click();    // Acess for VIP
+
+    // The reveal word and access code of the VIP area; without them the area
+    // stays hidden.
+    void setVipSettings(const VipSettings& settings);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +80,7 @@ private:
     FormControls m_controls;
     QPlainTextEdit* m_memo = nullptr;
     QPushButton* m_saveButton = nullptr;
+    const VipSettings* m_vipSettings = nullptr;
 };
 
 } // namespace bindsmith

@@ -1,6 +1,12 @@
 #include "look.h"
 
+#include "pictures.h"
+
+#include <QApplication>
+#include <QLabel>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace bindsmith {
 namespace {
@@ -12,18 +18,30 @@ struct Face {
     QFont::StyleHint hint;
 };
 
+// After each original face, the free stand-in from Debian's font packages
+// (named in tools/packages-run.txt), then a face every Qt machine has.
 const QStringList sansSerif
     = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-       QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 const QStringList informal = {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
                               QStringLiteral("DejaVu Sans")};
-const QStringList decorative = {QStringLiteral("Westminster"), QStringLiteral("URW Bookman"),
-                                QStringLiteral("DejaVu Serif")};
+// A squared, technical display face in the place of the decorative one; it is
+// narrow enough for the captions' room at nearly their size.
+const QStringList decorative
+    = {QStringLiteral("Westminster"), QStringLiteral("Play"), QStringLiteral("DejaVu Sans")};
+// Outline copies of the PC's own text-mode fonts: the 8 x 16 one for the
+// editor's system font, the 8 x 14 one for the OEM terminal font.
 const QStringList fixedPitch
-    = {QStringLiteral("Fixedsys"), QStringLiteral("Terminus"), QStringLiteral("DejaVu Sans Mono"),
-       QStringLiteral("Liberation Mono")};
-const QStringList terminal
-    = {QStringLiteral("Terminal"), QStringLiteral("Terminus"), QStringLiteral("DejaVu Sans Mono")};
+    = {QStringLiteral("Fixedsys"), QStringLiteral("Px IBM VGA8"),
+       QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")};
+const QStringList terminal = {QStringLiteral("Terminal"), QStringLiteral("Px IBM EGA8"),
+                              QStringLiteral("DejaVu Sans Mono")};
+// A fat, rounded headline face for the bold display titles.
+const QStringList display
+    = {QStringLiteral("Facelift"), QStringLiteral("Cherry Bomb"), QStringLiteral("DejaVu Sans")};
+// An irregular, hand-cut looking sans for the version tag.
+const QStringList chiselled = {QStringLiteral("Tempus Sans ITC"), QStringLiteral("Averia Sans GWF"),
+                               QStringLiteral("DejaVu Sans")};
 
 Face faceOf(FontRole role)
 {
@@ -32,7 +50,7 @@ Face faceOf(FontRole role)
     case FontRole::DateField:
         return {informal, 11, false, QFont::SansSerif};
     case FontRole::BigCaption:
-        return {decorative, 19, true, QFont::Serif};
+        return {decorative, 19, true, QFont::SansSerif};
     case FontRole::WeaponGroupCaption:
     case FontRole::Contact:
         return {sansSerif, 13, false, QFont::SansSerif};
@@ -40,6 +58,12 @@ Face faceOf(FontRole role)
         return {fixedPitch, 16, false, QFont::Monospace};
     case FontRole::VipButton:
         return {terminal, 13, true, QFont::Monospace};
+    case FontRole::DisplayTitle:
+        return {display, 12, false, QFont::Decorative};
+    case FontRole::VipTitle:
+        return {display, 32, true, QFont::Decorative};
+    case FontRole::VersionTag:
+        return {chiselled, 11, true, QFont::SansSerif};
     case FontRole::Default:
     case FontRole::ActionButton:
         break;
@@ -73,6 +97,23 @@ QColor textColourFor(FontRole role)
     default:
         return {};
     }
+}
+
+void applyApplicationLook()
+{
+    // The desktop's own style may draw a group's caption above its frame and
+    // so cover the first row of controls; the classic one draws it in the
+    // border, where the windows' control positions expect it.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    QApplication::setWindowIcon(programIcon());
+}
+
+void applyMainWindowLook(QWidget& mainWindow)
+{
+    // At its own size from the frame's corner: the frame clips the right edge.
+    if (auto* banner = mainWindow.findChild<QLabel*>(QStringLiteral("Image1")))
+        banner->setPixmap(bannerPicture());
 }
 
 } // namespace bindsmith

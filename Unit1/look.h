@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace bindsmith {
 
 // The faces of the program. Each names the face it was designed with first
@@ -18,11 +20,21 @@ enum class FontRole {
     Editor,             // the script editor, fixed pitch
     Contact,            // the contact line
     VipButton,          // the VIP button
+    DisplayTitle,       // the About box's title line
+    VipTitle,           // the VIP window's big title
+    VersionTag,         // the About box's version
 };
 
 QFont fontFor(FontRole role);
 
 // The text colour of a role, where it is not the window-text colour.
 QColor textColourFor(FontRole role);
+
+// The look every window shares: the classic widget style, whose group boxes
+// carry their caption in the top border, and the program icon.
+void applyApplicationLook();
+
+// The main window's banner, set into its picture frame Image1.
+void applyMainWindowLook(QWidget& mainWindow);
 
 } // namespace bindsmith

@@ -1,9 +1,38 @@
 #include "form2.h"
 
 #include "look.h"
+#include "painted_labels.h"
+#include "pictures.h"
 #include "window_operations.h"
 
 namespace bindsmith {
+namespace {
+
+constexpr QColor kDarkGrey{83, 83, 83};
+
+// The legend of the Buy group: a key's name, then what it does.
+struct LegendLine {
+    const char* name;
+    QPoint place;
+    const char* text;
+};
+
+const LegendLine legend[] = {
+    {"Label36", {8, 8}, "Buy"},
+    {"Label1", {32, 8}, "- Buy menu"},
+    {"Label2", {8, 24}, "Buy equip"},
+    {"Label3", {64, 24}, "- Buy equipment menu"},
+    {"Label4", {8, 40}, "Prim ammo"},
+    {"Label5", {8, 56}, "Sec ammo"},
+    {"Label6", {64, 40}, "- Buy primary ammo"},
+    {"Label7", {64, 56}, "- Buy secondary ammo"},
+    {"Label8", {8, 72}, "Arsenal"},
+    {"Label9", {48, 72}, "- All ammo, armor, hegrenade, flashbang."},
+    {"Label10", {8, 88}, "Armor - (with Helmet or without)"},
+    {"Label11", {8, 104}, "With weapon automaticly buying Arsenal"},
+};
+
+} // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -13,6 +42,14 @@ TForm2::TForm2(QWidget* parent)
     setFont(fontFor(FontRole::Default));
     resize(clientSizeForOuter({317, 252}));
     move(638, 109);
+
+    // The picture's left and top edges lie outside the client area.
+    addPicture(*this, "Image1", {-4, -8, 313, 233}, helpPicture());
+    QList<PaintedLabel> labels;
+    for (const LegendLine& line : legend)
+        labels.append(
+            {line.name, line.place, line.text, kDarkGrey, QPalette::Base, FontRole::Default});
+    addPaintedLabels(*this, labels);
 }
 
 } // namespace bindsmith

@@ -1,9 +1,35 @@
 #include "about_box.h"
 
-#include "look.h"
+#include "painted_labels.h"
+#include "pictures.h"
 #include "window_operations.h"
 
+#include <QPushButton>
+
 namespace bindsmith {
+namespace {
+
+constexpr QColor kDarkGrey{83, 83, 83};
+
+// In drawing order: later labels lie in front of earlier ones.
+const PaintedLabel labels[] = {
+    {"Label10",
+     {7, 8},
+     "Bindsmith fOr Counter-sTRIKE",
+     kDarkGrey,
+     QColor(196, 80, 11),
+     FontRole::DisplayTitle},
+    {"Label20", {136, 216}, "Ver. 1.1", QColor(0, 0, 255), QPalette::Base, FontRole::VersionTag},
+    {"Label9",
+     {15, 32},
+     " by [Brimfold] Gorvane (Quonk!)",
+     QColor(255, 255, 0),
+     QPalette::WindowText,
+     FontRole::BigCaption},
+    {"Label1", {104, 64}, "Mail to Quonk!", kDarkGrey, QColor(0, 0, 204), FontRole::Contact},
+};
+
+} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -14,6 +40,19 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFont(fontFor(FontRole::Default));
     setFixedSize(298, 233);
     centreOnFirstShow(*this);
+
+    addPicture(*this, "Image1", {0, 0, 313, 233}, aboutPicture());
+    addPaintedLabels(*this, labels);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setGeometry(119, 188, 75, 25);
+    ok->setDefault(true); // Enter presses it
+    connect(ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
+
+// Its result is OK, as the button's; shown without waiting, the box only
+// hides.
+void TAboutBox::OKButtonClick() { accept(); }
 
 } // namespace bindsmith

@@ -10,6 +10,9 @@ class TAboutBox final : public QDialog {
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
+
+    // OK, or Enter anywhere in the box: closes the box, which hides it.
+    void OKButtonClick();
 };
 
 } // namespace bindsmith

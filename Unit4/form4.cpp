@@ -3,7 +3,17 @@
 #include "look.h"
 #include "window_operations.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
 namespace bindsmith {
+namespace {
+
+constexpr QColor kTitleColour{213, 106, 0};
+
+} // namespace
 
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -13,6 +23,28 @@ TForm4::TForm4(QWidget* parent)
     setFont(fontFor(FontRole::Default));
     resize(clientSizeForOuter({696, 480}));
     move(166, 186);
+
+    auto* title = new QLabel(QStringLiteral("V.i.p. ACeSs"), this);
+    title->setObjectName(QStringLiteral("StaticText1"));
+    title->setFont(fontFor(FontRole::VipTitle));
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, kTitleColour);
+    title->setPalette(palette);
+    title->setGeometry(200, 40, 293, 37);
+
+    // The stock "No" button: the style's own No glyph beside the caption.
+    auto* changeButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton),
+                                         QStringLiteral("Change VIP-Acess password"), this);
+    changeButton->setObjectName(QStringLiteral("BitBtn1"));
+    changeButton->setGeometry(240, 184, 217, 33);
+    connect(changeButton, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+
+    // The window's cancel button: Esc presses it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, changeButton, &QPushButton::click);
 }
+
+void TForm4::BitBtn1Click() { Q_EMIT passwordChangerRequested(); }
 
 } // namespace bindsmith

@@ -1,5 +1,7 @@
+#include "look.h"
 #include "qt_prompts.h"
 #include "save_folder.h"
+#include "vip_settings.h"
 #include "window_operations.h"
 #include "window_set.h"
 
@@ -15,9 +17,11 @@ int main(int argc, char* argv[])
     // Closing the main window ends the program, even while another window is
     // open; the main window quits the event loop itself.
     QApplication::setQuitOnLastWindowClosed(false);
+    bindsmith::applyApplicationLook();
 
     bindsmith::QtPrompts prompts;
-    bindsmith::WindowSet windows({prompts, bindsmith::gameSaveFolder()});
+    bindsmith::VipSettings vipSettings(bindsmith::VipSettings::defaultFilePath());
+    bindsmith::WindowSet windows({prompts, bindsmith::gameSaveFolder()}, vipSettings);
     prompts.setWindow(&windows.form1);
 
     bindsmith::showWindow(windows.form1);

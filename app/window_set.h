@@ -8,11 +8,13 @@
 
 namespace bindsmith {
 
+class VipSettings;
+
 // The program's five windows, created hidden in their fixed order and alive
 // until the program ends. The first one is the main window.
 class WindowSet final {
 public:
-    explicit WindowSet(Form1Setup setup);
+    WindowSet(const Form1Setup& setup, VipSettings& vipSettings);
 
     TForm1 form1;
     TForm2 form2;

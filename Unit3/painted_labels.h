@@ -1,0 +1,42 @@
+#pragma once
+
+#include "look.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+
+#include <span>
+#include <variant>
+
+class QLabel;
+class QWidget;
+
+namespace bindsmith {
+
+// A colour of the system's palette (window, window text) or a fixed one.
+using LabelColour = std::variant<QPalette::ColorRole, QColor>;
+
+// A caption that sizes itself to its text and paints its own background, as
+// the About box and the help window show over their pictures.
+struct PaintedLabel {
+    const char* name;
+    QPoint place; // left, top within the window's client area
+    const char* text;
+    LabelColour background;
+    LabelColour ink;
+    FontRole font;
+};
+
+// Builds the labels in drawing order, each in front of the ones before it. A
+// stand-in face wider than the original gets smaller until the label ends
+// before the next label of its line and inside the window.
+void addPaintedLabels(QWidget& window, std::span<const PaintedLabel> labels);
+
+// A picture drawn at its own size from the frame's top-left corner and
+// clipped by the frame.
+QLabel* addPicture(QWidget& window, const char* name, const QRect& frame, const QPixmap& picture);
+
+} // namespace bindsmith

@@ -1,0 +1,236 @@
+// The About box, the help window and the VIP windows: showing, closing and
+// coming back, keys, pictures and the icon, and labels that fit.
+#include "fake_prompts.h"
+#include "look.h"
+#include "vip_settings.h"
+#include "window_operations.h"
+#include "window_set.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace bindsmith;
+using bindsmith::testing::FakePrompts;
+
+namespace {
+
+using WindowOf = QWidget& (*)(WindowSet&);
+
+QWidget& help(WindowSet& windows) { return windows.form2; }
+QWidget& about(WindowSet& windows) { return windows.aboutBox; }
+QWidget& vip(WindowSet& windows) { return windows.form4; }
+QWidget& changer(WindowSet& windows) { return windows.form5; }
+QWidget& mainWindow(WindowSet& windows) { return windows.form1; }
+
+int windowsNamed(const QString& name)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window->objectName() == name ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowOf)
+
+class TestWindows final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showTwiceLeavesOneWindowInFront_data();
+    void showTwiceLeavesOneWindowInFront();
+    void closedWindowComesBackAsLeft_data();
+    void closedWindowComesBackAsLeft();
+    void aboutBoxIsCentredOnlyTheFirstTime();
+    void enterClosesTheAboutBox();
+    void escapeInTheVipWindowOpensThePasswordChanger();
+    void picturesAreCompiledIn_data();
+    void picturesAreCompiledIn();
+    void everyWindowShowsTheProgramIcon();
+    void labelsStayInsideTheirWindowAndApart_data();
+    void labelsStayInsideTheirWindowAndApart();
+
+private:
+    void addWindowRows() const;
+
+    FakePrompts m_prompts;
+    QTemporaryDir m_folder;
+    std::unique_ptr<VipSettings> m_vipSettings;
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestWindows::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folder.isValid());
+    applyApplicationLook();
+}
+
+void TestWindows::init()
+{
+    m_vipSettings = std::make_unique<VipSettings>(m_folder.filePath(QStringLiteral("vip.ini")));
+    m_windows
+        = std::make_unique<WindowSet>(Form1Setup{m_prompts, m_folder.path() + '/'}, *m_vipSettings);
+}
+
+void TestWindows::cleanup()
+{
+    m_windows.reset();
+    m_vipSettings.reset();
+}
+
+void TestWindows::addWindowRows() const
+{
+    QTest::addColumn<WindowOf>("window");
+    QTest::newRow("help window") << WindowOf(help);
+    QTest::newRow("About box") << WindowOf(about);
+    QTest::newRow("VIP window") << WindowOf(vip);
+    QTest::newRow("password changer") << WindowOf(changer);
+}
+
+void TestWindows::showTwiceLeavesOneWindowInFront_data() { addWindowRows(); }
+
+void TestWindows::showTwiceLeavesOneWindowInFront()
+{
+    QFETCH(WindowOf, window);
+    QWidget& shown = window(*m_windows);
+    showWindow(m_windows->form1);
+    showWindow(shown);
+    showWindow(m_windows->form1);
+    showWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    QCOMPARE(windowsNamed(shown.objectName()), 1);
+    QCOMPARE(QApplication::activeWindow(), &shown);
+}
+
+void TestWindows::closedWindowComesBackAsLeft_data() { addWindowRows(); }
+
+void TestWindows::closedWindowComesBackAsLeft()
+{
+    QFETCH(WindowOf, window);
+    QWidget& shown = window(*m_windows);
+    showWindow(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const QPoint moved = shown.pos() + QPoint(37, 23);
+    shown.move(moved);
+    if (shown.minimumSize() != shown.maximumSize())
+        shown.resize(shown.size() + QSize(20, 10));
+    const QRect left = shown.geometry();
+
+    QVERIFY(shown.close());
+    QVERIFY(!shown.isVisible());
+    showWindow(shown);
+    QVERIFY(shown.isVisible());
+    QCOMPARE(shown.pos(), moved);
+    QCOMPARE(shown.geometry(), left);
+}
+
+void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
+{
+    TAboutBox& box = m_windows->aboutBox;
+    showWindow(box);
+    const QRect screen = box.screen()->geometry();
+    const QRect frame = box.frameGeometry();
+    // The frame's width is only known once the box is on screen, after it
+    // was placed: centred within that much.
+    const int slack = frame.width() - box.width();
+    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= slack
+                 && qAbs(frame.center().y() - screen.center().y()) <= slack,
+             qPrintable(QStringLiteral("at %1, %2").arg(frame.x()).arg(frame.y())));
+
+    box.move(40, 50);
+    box.close();
+    showWindow(box);
+    QCOMPARE(box.pos(), QPoint(40, 50));
+}
+
+void TestWindows::enterClosesTheAboutBox()
+{
+    TAboutBox& box = m_windows->aboutBox;
+    showWindow(box);
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    showWindow(box); // and it opens again
+    QVERIFY(box.isVisible());
+}
+
+void TestWindows::escapeInTheVipWindowOpensThePasswordChanger()
+{
+    showWindow(m_windows->form4);
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form4));
+    QVERIFY(!m_windows->form5.isVisible());
+    QTest::keyClick(&m_windows->form4, Qt::Key_Escape);
+    QVERIFY(m_windows->form5.isVisible());
+    QVERIFY(m_windows->form4.isVisible()); // Esc does not close the VIP window
+}
+
+void TestWindows::picturesAreCompiledIn_data()
+{
+    QTest::addColumn<WindowOf>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("banner") << WindowOf(mainWindow) << QSize(586, 48);
+    QTest::newRow("About picture") << WindowOf(about) << QSize(315, 236);
+    QTest::newRow("help picture") << WindowOf(help) << QSize(315, 236);
+}
+
+void TestWindows::picturesAreCompiledIn()
+{
+    QFETCH(WindowOf, window);
+    QFETCH(QSize, size);
+    const auto* frame = window(*m_windows).findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(frame);
+    QCOMPARE(frame->pixmap().size(), size);
+    QVERIFY(!frame->hasScaledContents()); // drawn at its own size
+}
+
+void TestWindows::everyWindowShowsTheProgramIcon()
+{
+    for (QWidget* window : {&mainWindow(*m_windows), &help(*m_windows), &about(*m_windows),
+                            &vip(*m_windows), &changer(*m_windows)}) {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
+                 qPrintable(window->objectName()));
+    }
+}
+
+void TestWindows::labelsStayInsideTheirWindowAndApart_data() { addWindowRows(); }
+
+void TestWindows::labelsStayInsideTheirWindowAndApart()
+{
+    QFETCH(WindowOf, window);
+    QWidget& shown = window(*m_windows);
+    QList<QLabel*> labels;
+    for (QLabel* label : shown.findChildren<QLabel*>())
+        if (label->objectName() != QLatin1String("Image1"))
+            labels.append(label);
+    QVERIFY(!labels.isEmpty());
+
+    for (const QLabel* label : labels) {
+        const QRect place = label->geometry();
+        QVERIFY2(shown.rect().contains(place), qPrintable(label->objectName()));
+        QVERIFY2(place.width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (const QLabel* other : labels)
+            QVERIFY2(other == label || !place.intersects(other->geometry()),
+                     qPrintable(label->objectName() + " and " + other->objectName()));
+        for (const QWidget* control : shown.findChildren<QWidget*>())
+            if (control->focusPolicy() != Qt::NoFocus)
+                QVERIFY2(!place.intersects(control->geometry()),
+                         qPrintable(label->objectName() + " and " + control->objectName()));
+    }
+}
+
+QTEST_MAIN(TestWindows)
+#include "test_windows.moc"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Takes pictures of every page of the main window and of every other window
+# into docs/, under a virtual X display.
+#
+#   tools/screenshots.sh            build with the release preset, then take them
+#   BINDSMITH_BUILD_DIR=DIR tools/screenshots.sh
+#                                   use an already configured build folder
+#
+# Needs the packages of tools/packages-run.txt and tools/packages-test.txt.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+build=${BINDSMITH_BUILD_DIR:-}
+if [[ -z $build ]]; then
+    build=build/release
+    cmake --preset release >/dev/null
+fi
+cmake --build "$build" --target bindsmith_screenshots -j 2
+
+# The first free display number from :90 on.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
+    display=$((display + 1))
+done
+
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    [[ -e /tmp/.X11-unix/X$display ]] && break
+    sleep 0.1
+done
+
+mkdir -p docs
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/tools/bindsmith_screenshots" docs
+echo "screenshots written to docs/:"
+ls docs/*.png
