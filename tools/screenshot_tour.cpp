@@ -86,6 +86,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     applyApplicationLook();
+    QApplication::setCursorFlashTime(0); // a steady text cursor: the same picture every run
 
     // The built-in VIP keys, whatever the user's own settings say.
     const QTemporaryDir settingsFolder;
