@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -78,14 +79,46 @@ void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
 void fitFont(QWidget& widget, const QString& text, int room)
 {
     QFont font = widget.font();
-    while (room > 0 && font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
+    int width = QFontMetrics(font).horizontalAdvance(text);
+    if (room <= 0 || width <= room)
+        return;
+    // Text width grows about in step with the size: start from the size that
+    // should fit, then step down while it does not (each size loads a face).
+    font.setPixelSize(std::max(7, font.pixelSize() * room / width));
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
     widget.setFont(font);
 }
 
-QComboBox* makeKeyBox(QWidget* parent, bindsmith::ItemList list)
+// One model per list, shared by every key box that carries it: the lists
+// never change, and building ninety items for each of fifty-nine boxes would
+// cost more than the rest of the window together.
+class ListModels final {
+public:
+    explicit ListModels(QObject* owner)
+        : m_owner(owner)
+    {
+    }
+
+    QAbstractItemModel* modelFor(ItemList list)
+    {
+        QStringListModel*& model = m_models[list];
+        if (!model)
+            model = new QStringListModel(itemsOf(list), m_owner);
+        return model;
+    }
+
+private:
+    QObject* m_owner;
+    std::map<ItemList, QStringListModel*> m_models;
+};
+
+QComboBox* makeKeyBox(QWidget* parent, QAbstractItemModel* items, const QFont& font)
 {
     auto* box = new QComboBox(parent);
+    // The font comes before the items: a box lays out its whole list again
+    // on every change of font.
+    box->setFont(font);
     box->setEditable(true);
     // The box keeps exactly what the player typed: no completion from the
     // list (it would change case or finish a name), and no typed text is ever
@@ -94,7 +127,7 @@ QComboBox* makeKeyBox(QWidget* parent, bindsmith::ItemList list)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setDuplicatesEnabled(true);
     box->setMaxVisibleItems(8);
-    box->addItems(itemsOf(list));
+    box->setModel(items);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     return box;
@@ -118,13 +151,13 @@ QLineEdit* makeMaskedEdit(QWidget* parent)
     return edit;
 }
 
-QWidget* makeControl(const FormItem& item, QWidget* parent)
+QWidget* makeControl(const FormItem& item, QWidget* parent, ListModels& lists)
 {
     switch (item.kind) {
     case Kind::GroupBox:
         return new QGroupBox(textOf(item.caption), parent);
     case Kind::KeyBox:
-        return makeKeyBox(parent, item.list);
+        return makeKeyBox(parent, lists.modelFor(item.list), fontFor(item.font));
     case Kind::CheckBox:
         return new QCheckBox(textOf(item.caption), parent);
     case Kind::Edit:
@@ -246,6 +279,7 @@ void TForm1::buildControls()
     setCentralWidget(client);
 
     std::map<QString, QWidget*> parents{{QStringLiteral("Form1"), client}};
+    ListModels lists(this);
     QTabWidget* notebook = nullptr;
 
     for (const FormItem& item : form1::mainWindowItems()) {
@@ -255,8 +289,9 @@ void TForm1::buildControls()
             widget = new QWidget(notebook);
             notebook->addTab(widget, textOf(item.caption));
         } else {
-            widget = makeControl(item, parent);
-            widget->setFont(fontFor(item.font));
+            widget = makeControl(item, parent, lists);
+            if (item.kind != Kind::KeyBox)
+                widget->setFont(fontFor(item.font));
             setTextColour(*widget, QPalette::ButtonText, textColourFor(item.font));
             setTextColour(*widget, QPalette::WindowText, textColourFor(item.font));
             setTextColour(*widget, QPalette::Text, textColourFor(item.font));

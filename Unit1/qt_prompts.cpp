@@ -30,21 +30,32 @@ void showBox(QWidget* window, QMessageBox::Icon icon, const QString& text)
 QtPrompts::QtPrompts() = default;
 QtPrompts::~QtPrompts() = default;
 
-void QtPrompts::setWindow(QWidget* window)
+void QtPrompts::setWindow(QWidget* window) { m_window = window; }
+
+// The dialogs are built the first time they are needed, not at start-up,
+// which they would slow by a fifth; from then on they live with the window.
+QFileDialog& QtPrompts::openDialog()
 {
-    m_window = window;
+    if (!m_openDialog) {
+        m_openDialog = makeDialog(m_window, "OpenDialog1", QStringLiteral("Открытие конфига"));
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        // A typed name of a missing file is accepted; opening it then fails
+        // with its error box.
+        m_openDialog->setFileMode(QFileDialog::AnyFile);
+    }
+    return *m_openDialog;
+}
 
-    m_openDialog = makeDialog(window, "OpenDialog1", QStringLiteral("Открытие конфига"));
-    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name of a missing file is accepted; opening it then fails with
-    // its error box.
-    m_openDialog->setFileMode(QFileDialog::AnyFile);
-
-    m_saveDialog = makeDialog(window, "SaveDialog1", QStringLiteral("Сохранение конфига"));
-    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    m_saveDialog->setFileMode(QFileDialog::AnyFile);
-    m_saveDialog->setDefaultSuffix(QStringLiteral("cfg"));
-    m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+QFileDialog& QtPrompts::saveDialog()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = makeDialog(m_window, "SaveDialog1", QStringLiteral("Сохранение конфига"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setDefaultSuffix(QStringLiteral("cfg"));
+        m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return *m_saveDialog;
 }
 
 void QtPrompts::showMessage(const QString& text) { showBox(m_window, QMessageBox::NoIcon, text); }
@@ -53,16 +64,12 @@ void QtPrompts::showError(const QString& text) { showBox(m_window, QMessageBox::
 
 std::optional<QString> QtPrompts::chooseFileToOpen()
 {
-    if (!m_openDialog)
-        return std::nullopt;
-    return choose(*m_openDialog, m_lastOpened);
+    return choose(openDialog(), m_lastOpened);
 }
 
 std::optional<QString> QtPrompts::chooseFileToSave()
 {
-    if (!m_saveDialog)
-        return std::nullopt;
-    return choose(*m_saveDialog, m_lastSaved);
+    return choose(saveDialog(), m_lastSaved);
 }
 
 std::optional<QString> QtPrompts::choose(QFileDialog& dialog, QString& lastPath)

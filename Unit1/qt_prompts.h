@@ -19,7 +19,7 @@ public:
     QtPrompts();
     ~QtPrompts() override;
 
-    // The window the boxes and dialogs belong to; they are built with it.
+    // The window the boxes and dialogs belong to.
     void setWindow(QWidget* window);
 
     void showMessage(const QString& text) override;
@@ -28,6 +28,8 @@ public:
     std::optional<QString> chooseFileToSave() override;
 
 private:
+    QFileDialog& openDialog();
+    QFileDialog& saveDialog();
     std::optional<QString> choose(QFileDialog& dialog, QString& lastPath);
 
     QPointer<QWidget> m_window;

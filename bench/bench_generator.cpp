@@ -6,6 +6,7 @@
 #include "fake_prompts.h"
 #include "form1.h"
 #include "generator.h"
+#include "look.h"
 #include "script_fixtures.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ void editorSetPlainTextFloor(benchmark::State& state)
 {
     const QString text = standardScript();
     QPlainTextEdit editor;
+    editor.setFont(bindsmith::fontFor(bindsmith::FontRole::Editor)); // as the window's editor
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
     editor.resize(689, 361);
     editor.show();
     for (auto _ : state) {

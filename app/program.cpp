@@ -1,0 +1,30 @@
+#include "program.h"
+
+#include "look.h"
+#include "save_folder.h"
+#include "window_operations.h"
+
+#include <QApplication>
+
+namespace bindsmith {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("bindsmith"));
+    QApplication::setOrganizationName(QStringLiteral("bindsmith"));
+    // Closing the main window ends the program, even while another window is
+    // open; the main window quits the event loop itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyApplicationLook();
+}
+
+Program::Program()
+    : m_vipSettings(VipSettings::defaultFilePath())
+    , m_windows({m_prompts, gameSaveFolder()}, m_vipSettings)
+{
+    m_prompts.setWindow(&m_windows.form1);
+}
+
+void Program::showMainWindow() { showWindow(m_windows.form1); }
+
+} // namespace bindsmith
