@@ -338,6 +338,10 @@ void TForm1::connectHandlers()
     connect(control<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
     connect(control<QAction>("Standart1"), &QAction::triggered, this, &TForm1::Standart1Click);
     connect(control<QAction>("About1"), &QAction::triggered, this, &TForm1::About1Click);
+    connect(m_saveButton, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(control<QAction>("N3"), &QAction::triggered, this, &TForm1::N3Click);
+    connect(control<QAction>("N4"), &QAction::triggered, this, &TForm1::N4Click);
+    connect(m_memo, &QPlainTextEdit::textChanged, this, [this] { m_unchangedFileBytes.reset(); });
     connect(control<QLineEdit>("Edit1"), &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(control<QLineEdit>("MaskEdit1"), &QLineEdit::textChanged, this,
             &TForm1::MaskEdit1Change);
@@ -389,12 +393,14 @@ void TForm1::Standart1Click() { standartt(); }
 void TForm1::Button6Click()
 {
     generate();
+    m_documentEncoding = TextEncoding::Utf8;
     m_saveButton->setEnabled(true);
 }
 
 void TForm1::Button8Click()
 {
     m_memo->clear();
+    m_documentEncoding = TextEncoding::Utf8;
     m_saveButton->setEnabled(false);
 }
 

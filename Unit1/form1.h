@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config_codec.h"
+#include "config_file.h"
 #include "form_controls.h"
 #include "user_prompts.h"
 
@@ -53,6 +55,9 @@ public:
     void Button6Click();   // Whrite config
     void Button8Click();   // Clear
     void memo1Change();    // any change of the editor's text
+    void Button7Click();   // Save
+    void N3Click();        // File > Open config
+    void N4Click();        // File > Save config
 
     // Handlers of the hidden VIP area.
     void Edit1Change();     // any change of the player name
@@ -62,6 +67,10 @@ public:
     // The reveal word and access code of the VIP area; without them the area
     // stays hidden.
     void setVipSettings(const VipSettings& settings);
+
+    // Puts a writer in the file system's place for Save and Save config;
+    // tests make a write fail part-way with it, as a full disk does.
+    void setByteWriter(ByteWriter writer);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,12 +83,24 @@ private:
     template <typename Widget>
     Widget* control(const char* name) const;
 
+    bool saveEditorTo(const QString& path);
+    std::optional<FileFailure> openIntoEditor(const QString& path);
+
     UserPrompts& m_prompts;
     QString m_saveFolder;
     CompanionWindows m_companions;
     FormControls m_controls;
     QPlainTextEdit* m_memo = nullptr;
     QPushButton* m_saveButton = nullptr;
+    // How the editor's text is written: in the encoding of the file last
+    // opened, so that it goes back byte for byte; in UTF-8 once the text
+    // is generated anew or cleared.
+    TextEncoding m_documentEncoding = TextEncoding::Utf8;
+    // The bytes of the file last opened, line ends as CR LF, for as long as
+    // the editor holds its text unchanged: saving it back then writes them
+    // without reading the editor's whole text again.
+    std::optional<QByteArray> m_unchangedFileBytes;
+    ByteWriter m_writeBytes = writeBytes;
     const VipSettings* m_vipSettings = nullptr;
 };
 

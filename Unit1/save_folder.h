@@ -4,8 +4,23 @@
 
 namespace bindsmith {
 
-// The game's folder that Save writes into, with its closing separator. It is
-// found once when the program starts and stays fixed for the run.
+// The game's folder that Save writes into, with its closing separator. The
+// program finds it once, when the main window is built, and keeps it for the
+// run; it never creates it.
+//
+// On Windows it is the fixed C:\Sierra\Half-Life\cstrike\. Elsewhere it is
+// the game's folder in the player's Steam install, from gameSaveFolderIn()
+// with the home folder (QDir::homePath(), so HOME moves it).
 QString gameSaveFolder();
+
+// The folder steamapps/common/Half-Life/cstrike/ of the first Steam library
+// that holds it, reading the libraries from libraryfolders.vdf of the Steam
+// installs under the home folder, in this order: ~/.steam/steam, the native
+// ~/.local/share/Steam and the Flatpak's
+// ~/.var/app/com.valvesoftware.Steam/.local/share/Steam. Each install is a
+// library of its own too, after those its file lists. When no library holds
+// the game, the folder of the default install,
+// ~/.steam/steam/steamapps/common/Half-Life/cstrike/.
+QString gameSaveFolderIn(const QString& home);
 
 } // namespace bindsmith

@@ -1,0 +1,143 @@
+#include "config_codec.h"
+
+#include "windows1251.h"
+
+#include <QStringDecoder>
+
+#include <cstring>
+#include <optional>
+
+namespace bindsmith {
+namespace {
+
+// The text between QTextDocument's frames is cut by these two
+// non-characters, besides CR, LF and the paragraph separator.
+constexpr char16_t kBeginningOfFrame = 0xFDD0;
+constexpr char16_t kEndOfFrame = 0xFDD1;
+
+// The bytes with one LF for each line end: CR LF, a lone CR and a lone LF.
+QByteArray joinLineEnds(QByteArrayView bytes)
+{
+    QByteArray joined(bytes.size(), Qt::Uninitialized);
+    char* out = joined.data();
+    const char* end = bytes.data() + bytes.size();
+    for (const char* in = bytes.data(); in != end; ++in) {
+        if (*in == '\r') {
+            *out++ = '\n';
+            if (in + 1 != end && in[1] == '\n')
+                ++in;
+        } else {
+            *out++ = *in;
+        }
+    }
+    joined.truncate(out - joined.data());
+    return joined;
+}
+
+// The bytes as UTF-8, each LF an editor line end; nothing when they are not
+// valid UTF-8 or hold a character the editor would take for a line end.
+std::optional<QString> strictUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom
+                                                       | QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    for (QChar& character : text) {
+        if (character == u'\n')
+            character = kEditorLineEnd;
+        else if (breaksLineInEditor(character))
+            return std::nullopt;
+    }
+    return text;
+}
+
+QString windows1251Text(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = byte == '\n' ? kEditorLineEnd : windows1251::toChar(static_cast<uchar>(byte));
+    return text;
+}
+
+std::optional<QByteArray> windows1251Bytes(QStringView text)
+{
+    // An editor line end takes two bytes, any other character one.
+    QByteArray bytes(text.size() + text.count(kEditorLineEnd), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar character : text) {
+        if (character == kEditorLineEnd) {
+            *out++ = '\r';
+            *out++ = '\n';
+            continue;
+        }
+        const int byte = windows1251::toByte(character.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        *out++ = static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+QByteArray utf8Bytes(QStringView text)
+{
+    // The editor's text holds U+2029 only as its line ends, so each of its
+    // UTF-8 forms becomes CR LF; the encoding itself runs over the whole text
+    // at once, which is many times faster than line by line.
+    static constexpr char kLineEndUtf8[] = "\xE2\x80\xA9";
+    QByteArray bytes = text.toUtf8();
+    char* out = bytes.data();
+    const char* in = out;
+    const char* const end = bytes.constData() + bytes.size();
+    while (const char* found = static_cast<const char*>(std::memchr(in, '\xE2', end - in))) {
+        const qsizetype kept = found - in;
+        std::memmove(out, in, kept);
+        out += kept;
+        if (end - found >= 3 && std::memcmp(found, kLineEndUtf8, 3) == 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+            in = found + 3;
+        } else {
+            *out++ = *found;
+            in = found + 1;
+        }
+    }
+    const qsizetype rest = end - in;
+    std::memmove(out, in, rest);
+    bytes.truncate(out + rest - bytes.constData());
+    return bytes;
+}
+
+} // namespace
+
+bool breaksLineInEditor(QChar character)
+{
+    const char16_t code = character.unicode();
+    return code == u'\n' || code == u'\r' || code == QChar::ParagraphSeparator
+           || code == kBeginningOfFrame || code == kEndOfFrame;
+}
+
+EditorText decodeConfig(QByteArrayView bytes)
+{
+    // Files without a CR are read where they lie.
+    QByteArray joined;
+    if (bytes.contains('\r')) {
+        joined = joinLineEnds(bytes);
+        bytes = joined;
+    }
+    if (std::optional<QString> text = strictUtf8(bytes))
+        return {std::move(*text), TextEncoding::Utf8};
+    return {windows1251Text(bytes), TextEncoding::Windows1251};
+}
+
+QByteArray encodeConfig(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1251) {
+        if (std::optional<QByteArray> bytes = windows1251Bytes(text))
+            return std::move(*bytes);
+    }
+    return utf8Bytes(text);
+}
+
+} // namespace bindsmith

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace bindsmith {
+
+// How the characters of a script stand as bytes in its file.
+enum class TextEncoding : unsigned char {
+    // Typed and generated text, and every file that is valid UTF-8.
+    Utf8,
+    // Any other file: read through the reversible Windows-1251 code page of
+    // windows1251.h, so each byte shows as one character and is written back
+    // as the same byte.
+    Windows1251,
+};
+
+// A script as the editor holds it. QTextDocument keeps each line end as one
+// paragraph separator (U+2029) between its blocks, and toRawText() gives the
+// text in exactly that form; toPlainText() would turn no-break spaces into
+// blanks and U+2028 into line ends, so the script never passes through it.
+struct EditorText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// The editor's line end.
+inline constexpr QChar kEditorLineEnd = QChar::ParagraphSeparator;
+
+// A file's bytes as the editor's text. Each line end, whether CR LF, a lone CR
+// or a lone LF, becomes one editor line end. The text is UTF-8 when the bytes
+// are valid UTF-8 (a byte-order mark included, kept as a character) and the
+// editor can hold every character of it; otherwise Windows-1251.
+EditorText decodeConfig(QByteArrayView bytes);
+
+// The editor's text as a file's bytes: each editor line end becomes CR LF and
+// every other character is written in the encoding, or the whole text in
+// UTF-8 when the encoding cannot hold one of its characters.
+QByteArray encodeConfig(QStringView text, TextEncoding encoding);
+
+// Whether QTextDocument turns the character into a break between blocks when
+// it is put into the editor, so that it could not be told from a line end.
+bool breaksLineInEditor(QChar character);
+
+} // namespace bindsmith

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "file_failure.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace bindsmith {
+
+// The most bytes a script file may hold to be opened into the editor. Putting
+// text into the editor costs about 150 ms per MiB, so a file this size still
+// opens in well under a second; a larger one is refused before it is read.
+inline constexpr qint64 kEditorCapacity = qint64{4} * 1024 * 1024;
+
+// The most lines such a file may hold. Each line is a block of the editor,
+// and blocks cost more than characters: this many empty lines take about as
+// long to put in as a full-size script (some 150,000 lines), while a file of
+// nothing but line ends, at the size above, would take many seconds and
+// gigabytes of memory.
+inline constexpr qint64 kEditorLineCapacity = 256 * 1024;
+
+// Puts bytes into an open file and says whether all of them went in. The
+// program writes through the file system; tests put a writer in its place
+// that fails part-way, as a full disk does.
+using ByteWriter = std::function<bool(QIODevice& file, QByteArrayView bytes)>;
+
+// Whether a config name, with ".cfg" after it, names a file inside the save
+// folder: no path separator (on Windows none of the characters a file name
+// cannot hold either), no NUL, and neither "." nor "..".
+bool isPlainFileName(const QString& name);
+
+// The file system's writer.
+bool writeBytes(QIODevice& file, QByteArrayView bytes);
+
+struct ReadResult {
+    QByteArray bytes;
+    std::optional<FileFailure> failure;
+};
+
+// The whole file, from its first byte to its last; TooLarge when it holds
+// more bytes than the capacity, found from its size before a byte is read
+// (for a pipe or device, whose size is unknown, as soon as one more byte
+// comes), or more line ends than the line capacity.
+ReadResult readConfigFile(const QString& path, qint64 capacity = kEditorCapacity,
+                          qint64 lineCapacity = kEditorLineCapacity);
+
+// Writes the bytes as the whole file at the path. A regular file (or a new
+// one) is replaced at once: the bytes go into a temporary file beside it,
+// which is renamed over it when they are all written, so a full disk or a
+// crash leaves the old file whole. A pipe or device is written in place.
+std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView bytes,
+                                           const ByteWriter& writer = writeBytes);
+
+} // namespace bindsmith

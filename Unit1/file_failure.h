@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace bindsmith {
+
+// How opening or writing a script can fail; each has its error box text.
+enum class FileFailure {
+    CannotCreate, // the file can neither be created nor replaced
+    WriteError,   // the file was created, but its bytes did not all go in
+    CannotOpen,   // the file is missing or cannot be read
+    TooLarge,     // the editor cannot take the file's text
+};
+
+// The error box text of a failure with the file at the path, full stop added.
+QString failureText(FileFailure failure, const QString& path);
+
+// Adds a full stop when the text's last character comes after the full stop
+// in the character codes, as the error box of a failed operation always has:
+// "… unnamed.cfg." but "… error!" unchanged.
+QString withFullStop(QString text);
+
+} // namespace bindsmith

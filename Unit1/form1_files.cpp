@@ -1,0 +1,129 @@
+// The main window's file commands: Save on the Edit page, and Open config and
+// Save config of the File menu.
+#include "config_codec.h"
+#include "config_file.h"
+#include "form1.h"
+#include "window_operations.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+
+#include <new>
+
+namespace bindsmith {
+namespace {
+
+// From about this size, putting a file into the editor takes long enough for
+// the player to notice.
+constexpr qint64 kBusyCursorFrom = 256 * 1024;
+
+// Shows the busy cursor for as long as it lives.
+class BusyCursor final {
+public:
+    explicit BusyCursor(bool shown)
+        : m_shown(shown)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+QString editorText(const QPlainTextEdit& editor) { return editor.document()->toRawText(); }
+
+} // namespace
+
+void TForm1::setByteWriter(ByteWriter writer) { m_writeBytes = std::move(writer); }
+
+void TForm1::Button7Click()
+{
+    // One read of the name: the boxes below are modal, so it cannot change
+    // while they are open.
+    const QString name = m_controls.textOf("Edit6");
+    const QString path = m_saveFolder + name + QStringLiteral(".cfg");
+    if (!isPlainFileName(name)) {
+        m_prompts.showError(failureText(FileFailure::CannotCreate, path));
+        return;
+    }
+    if (!saveEditorTo(path))
+        return;
+
+    m_prompts.showMessage(QStringLiteral("Congratulions! Your config has been created!"));
+    m_prompts.showMessage(QStringLiteral("To activate your config tape in console \"exec ") + name
+                          + QStringLiteral(".cfg\""));
+    if (m_companions.about)
+        showWindow(*m_companions.about);
+    if (name.isEmpty())
+        m_prompts.showMessage(QStringLiteral("Enter your config name and save!"));
+}
+
+void TForm1::N3Click()
+{
+    const std::optional<QString> path = m_prompts.chooseFileToOpen();
+    if (!path)
+        return;
+    std::optional<FileFailure> failure;
+    {
+        const BusyCursor busy(QFileInfo(*path).size() >= kBusyCursorFrom);
+        try {
+            failure = openIntoEditor(*path);
+        } catch (const std::bad_alloc&) {
+            // No exception may leave a slot: a text the memory cannot hold
+            // is one the editor cannot take.
+            failure = FileFailure::TooLarge;
+        }
+    }
+    if (failure)
+        m_prompts.showError(failureText(*failure, *path));
+}
+
+void TForm1::N4Click()
+{
+    if (const std::optional<QString> path = m_prompts.chooseFileToSave())
+        saveEditorTo(*path);
+}
+
+std::optional<FileFailure> TForm1::openIntoEditor(const QString& path)
+{
+    ReadResult file = readConfigFile(path);
+    if (file.failure)
+        return file.failure;
+    EditorText loaded = decodeConfig(file.bytes);
+    file.bytes.clear();
+    // The player sees no change when the text is the same, but the file is
+    // the one now open: saving it back writes its own bytes.
+    m_documentEncoding = loaded.encoding;
+    if (loaded.text != editorText(*m_memo))
+        m_memo->setPlainText(loaded.text); // one change event, which drops older bytes
+    m_unchangedFileBytes = encodeConfig(loaded.text, loaded.encoding);
+    return std::nullopt;
+}
+
+bool TForm1::saveEditorTo(const QString& path)
+{
+    std::optional<FileFailure> failure;
+    try {
+        const QByteArray bytes = m_unchangedFileBytes
+                                     ? *m_unchangedFileBytes
+                                     : encodeConfig(editorText(*m_memo), m_documentEncoding);
+        failure = writeConfigFile(path, bytes, m_writeBytes);
+    } catch (const std::bad_alloc&) {
+        // No exception may leave a slot; the bytes never reached the file.
+        failure = FileFailure::WriteError;
+    }
+    if (failure)
+        m_prompts.showError(failureText(*failure, path));
+    return !failure;
+}
+
+} // namespace bindsmith

@@ -1,0 +1,172 @@
+// Open config and Save config through the real window, offscreen, beside the
+// toolkit's own floor: one QPlainTextEdit::setPlainText of the same text, and
+// QSaveFile writing the same bytes. Each runs on a script of 1 MiB and on one
+// of the editor's full capacity.
+//
+//   build/files-bench/bench/bench_files
+#include "config_codec.h"
+#include "config_file.h"
+#include "fake_prompts.h"
+#include "form1.h"
+#include "generator.h"
+#include "look.h"
+#include "script_fixtures.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bindsmith::testing::FakePrompts;
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// Standard scripts one after another, cut at a line end at or before the size.
+QByteArray scriptOfSize(qint64 size)
+{
+    bindsmith::testing::LineCollector lines;
+    bindsmith::generate(bindsmith::testing::MapReader::standard(), lines);
+    const QByteArray script = QByteArray::fromStdString(lines.fileText());
+    QByteArray text;
+    text.reserve(size + script.size());
+    while (text.size() < size)
+        text += script;
+    text.truncate(text.lastIndexOf("\r\n", size - 2) + 2);
+    return text;
+}
+
+// The main window shown on its Edit page, and a temporary folder.
+struct Window {
+    FakePrompts prompts;
+    QTemporaryDir folder;
+    bindsmith::TForm1 form{{prompts, folder.path() + '/'}};
+    QPlainTextEdit* editor = form.findChild<QPlainTextEdit*>(QStringLiteral("memo1"));
+
+    Window()
+    {
+        form.show();
+        form.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
+        QCoreApplication::processEvents();
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+};
+
+// An editor like the window's: its font, no wrapping, its size.
+void makeLikeTheWindowsEditor(QPlainTextEdit& editor)
+{
+    editor.setFont(bindsmith::fontFor(bindsmith::FontRole::Editor));
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor.resize(689, 361);
+    editor.show();
+}
+
+void openConfig(benchmark::State& state)
+{
+    const QByteArray bytes = scriptOfSize(state.range(0));
+    Window window;
+    const QString path = window.write(QStringLiteral("script.cfg"), bytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.editor->clear(); // else the same text would change nothing
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.prompts.filesToOpen.push_back(path);
+        window.form.N3Click();
+        QCoreApplication::processEvents();
+    }
+    if (!window.prompts.errors.isEmpty())
+        state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(openConfig)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+
+void setPlainTextFloor(benchmark::State& state)
+{
+    const QString text = bindsmith::decodeConfig(scriptOfSize(state.range(0))).text;
+    QPlainTextEdit editor;
+    makeLikeTheWindowsEditor(editor);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        editor.setPlainText(text);
+        QCoreApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(setPlainTextFloor)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+
+// Save config of an opened script; with edited set, after one more line was
+// typed at its end, so the editor's text is read and encoded anew.
+void saveConfig(benchmark::State& state, bool edited)
+{
+    const QByteArray bytes = scriptOfSize(state.range(0));
+    Window window;
+    window.prompts.filesToOpen.push_back(window.write(QStringLiteral("script.cfg"), bytes));
+    window.form.N3Click();
+    if (edited) {
+        window.editor->moveCursor(QTextCursor::End);
+        window.editor->insertPlainText(QStringLiteral("echo edited\n"));
+    }
+    const QString path = window.folder.filePath(QStringLiteral("saved.cfg"));
+    for (auto _ : state) {
+        window.prompts.filesToSave.push_back(path);
+        window.form.N4Click();
+    }
+    if (!window.prompts.errors.isEmpty())
+        state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK_CAPTURE(saveConfig, opened, false)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveConfig, edited, true)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+
+void saveFileFloor(benchmark::State& state)
+{
+    const QByteArray bytes = scriptOfSize(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.cfg"));
+    for (auto _ : state) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            state.SkipWithError("QSaveFile failed");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(saveFileFloor)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

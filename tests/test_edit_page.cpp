@@ -1,0 +1,524 @@
+// The Edit page and the File menu, offscreen: Save into the game folder,
+// Clear, Open config and Save config, their error boxes, the state of Save,
+// and files that come back byte for byte.
+#include "config_file.h"
+#include "fake_prompts.h"
+#include "form1.h"
+#include "golden.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace bindsmith;
+using bindsmith::testing::FakePrompts;
+
+namespace {
+
+const QString kCongratulations = QStringLiteral("Congratulions! Your config has been created!");
+const QString kReminder = QStringLiteral("Enter your config name and save!");
+
+QString execMessage(const QString& fileName)
+{
+    return QStringLiteral("To activate your config tape in console \"exec ") + fileName + u'"';
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every file under a folder with its bytes, to show that nothing was written.
+QMap<QString, QByteArray> filesUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readAll(path));
+    }
+    return files;
+}
+
+// Records how many messages had been shown when a window came up.
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(const FakePrompts& prompts, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_prompts(prompts)
+    {
+    }
+
+    int messagesBeforeShow = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            messagesBeforeShow = static_cast<int>(m_prompts.messages.size());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const FakePrompts& m_prompts;
+};
+
+// The main window with fake prompts, a temporary folder holding the game
+// folder "game/", and an About box.
+struct Fixture {
+    explicit Fixture(const QString& gameFolder = QStringLiteral("game"))
+    {
+        QDir(root.path()).mkdir(QStringLiteral("game"));
+        form = std::make_unique<TForm1>(
+            Form1Setup{prompts, root.filePath(gameFolder) + QLatin1Char('/')});
+        form->setCompanions({nullptr, &about, nullptr, nullptr});
+        about.installEventFilter(&aboutWatcher);
+    }
+
+    QString path(const QString& relative) const { return root.filePath(relative); }
+    QPlainTextEdit& editor() const { return *form->findChild<QPlainTextEdit*>("memo1"); }
+    QPushButton& saveButton() const { return *form->findChild<QPushButton*>("Button7"); }
+    QLineEdit& configName() const { return *form->findChild<QLineEdit*>("Edit6"); }
+    QString editorText() const { return editor().document()->toRawText(); }
+
+    void openFile(const QString& relative)
+    {
+        prompts.filesToOpen.push_back(path(relative));
+        form->N3Click();
+    }
+
+    QByteArray saveConfig(const QString& relative = QStringLiteral("out.cfg"))
+    {
+        prompts.filesToSave.push_back(path(relative));
+        form->N4Click();
+        return readAll(path(relative));
+    }
+
+    void type(const QString& text)
+    {
+        editor().moveCursor(QTextCursor::End);
+        editor().insertPlainText(text);
+    }
+
+    QTemporaryDir root;
+    FakePrompts prompts;
+    QWidget about;
+    ShowWatcher aboutWatcher{prompts};
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+// Declared before the test bodies: moc cannot read every raw string literal
+// those hold, and only needs the declaration.
+class TestEditPage final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveWritesTheScriptIntoTheGameFolder_data();
+    void saveWritesTheScriptIntoTheGameFolder();
+    void failuresShowTheirBoxAndChangeNothing_data();
+    void failuresShowTheirBoxAndChangeNothing();
+    void filesComeBackByteForByte_data();
+    void filesComeBackByteForByte();
+    void editedTextIsWrittenInAnEncodingThatHoldsIt_data();
+    void editedTextIsWrittenInAnEncodingThatHoldsIt();
+    void saveFollowsTheEditor_data();
+    void saveFollowsTheEditor();
+    void cancelledDialogsChangeNothing();
+    void buttonAndMenuReachTheirCommands();
+};
+
+void TestEditPage::saveWritesTheScriptIntoTheGameFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("standard name")
+        << "unnamed" << QByteArray() << "unnamed.cfg"
+        << QStringList{kCongratulations, execMessage(QStringLiteral("unnamed.cfg"))};
+    QTest::newRow("replaces an older file")
+        << "unnamed" << QByteArray(100'000, 'x') << "unnamed.cfg"
+        << QStringList{kCongratulations, execMessage(QStringLiteral("unnamed.cfg"))};
+    QTest::newRow("empty name, reminder last")
+        << "" << QByteArray() << ".cfg"
+        << QStringList{kCongratulations, execMessage(QStringLiteral(".cfg")), kReminder};
+    QTest::newRow("blank name is not empty")
+        << " " << QByteArray() << " .cfg"
+        << QStringList{kCongratulations, execMessage(QStringLiteral(" .cfg"))};
+    QTest::newRow("typed extension kept")
+        << "my.cfg" << QByteArray() << "my.cfg.cfg"
+        << QStringList{kCongratulations, execMessage(QStringLiteral("my.cfg.cfg"))};
+}
+
+void TestEditPage::saveWritesTheScriptIntoTheGameFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, messages);
+
+    Fixture window;
+    const QString path = window.path(QStringLiteral("game/") + fileName);
+    if (!existing.isEmpty())
+        writeFile(path, existing);
+    window.form->standartt();
+    window.form->Button6Click();
+    window.configName().setText(name);
+    const QString textBefore = window.editorText();
+
+    window.form->Button7Click();
+
+    QVERIFY(bindsmith::testing::matchesGolden(readAll(path), QStringLiteral("standard.cfg")));
+    QCOMPARE(QDir(window.path(QStringLiteral("game"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{fileName});
+    QCOMPARE(window.prompts.messages, messages);
+    QCOMPARE(window.prompts.errors, QStringList());
+    QVERIFY(window.about.isVisible());
+    QCOMPARE(window.aboutWatcher.messagesBeforeShow, 2);
+    QCOMPARE(window.editorText(), textBefore);
+    QVERIFY(window.saveButton().isEnabled());
+}
+
+void TestEditPage::failuresShowTheirBoxAndChangeNothing_data()
+{
+    // In the paths, %1 stands for the temporary folder.
+    QTest::addColumn<QString>("command");    // save, save config or open
+    QTest::addColumn<QString>("gameFolder"); // under the temporary folder
+    QTest::addColumn<QString>("argument");   // config name, or the file chosen
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("error");
+
+    const QString create = QStringLiteral("Cannot create file %1/");
+    QTest::newRow("save: missing folder") << "save"
+                                          << "missing"
+                                          << "unnamed" << false << create + "missing/unnamed.cfg.";
+    QTest::newRow("save: folder is a file")
+        << "save"
+        << "plain.txt"
+        << "unnamed" << false << create + "plain.txt/unnamed.cfg.";
+    QTest::newRow("save: name with a slash") << "save"
+                                             << "game"
+                                             << "sub/my" << false << create + "game/sub/my.cfg.";
+    QTest::newRow("save: name climbing out")
+        << "save"
+        << "game"
+        << "../escaped" << false << create + "game/../escaped.cfg.";
+    QTest::newRow("save: name dot") << "save"
+                                    << "game"
+                                    << "." << false << create + "game/..cfg.";
+    QTest::newRow("save: name dot dot") << "save"
+                                        << "game"
+                                        << ".." << false << create + "game/...cfg.";
+    const QString longName(300, u'a');
+    QTest::newRow("save: name too long")
+        << "save"
+        << "game" << longName << false << create + "game/" + longName + ".cfg.";
+    QTest::newRow("save: full disk") << "save"
+                                     << "game"
+                                     << "old" << true << QStringLiteral("Stream write error.");
+    QTest::newRow("save config: missing folder")
+        << "save config"
+        << "game"
+        << "missing/out.cfg" << false << create + "missing/out.cfg.";
+    QTest::newRow("save config: full disk") << "save config"
+                                            << "game"
+                                            << "game/old.cfg" << true << "Stream write error.";
+    QTest::newRow("open: missing file")
+        << "open"
+        << "game"
+        << "game/missing.cfg" << false << "Cannot open file %1/game/missing.cfg.";
+    QTest::newRow("open: a folder") << "open"
+                                    << "game"
+                                    << "game" << false << "Cannot open file %1/game.";
+    QTest::newRow("open: over capacity") << "open"
+                                         << "game"
+                                         << "big.cfg" << false << "Text exceeds memo capacity.";
+}
+
+void TestEditPage::failuresShowTheirBoxAndChangeNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, gameFolder);
+    QFETCH(QString, argument);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, error);
+
+    Fixture window(gameFolder);
+    QVERIFY(QDir(window.path(QStringLiteral("game"))).mkdir(QStringLiteral("sub")));
+    writeFile(window.path(QStringLiteral("plain.txt")), "a file, not a folder");
+    writeFile(window.path(QStringLiteral("game/old.cfg")), "the old script\r\n");
+    if (argument == u"big.cfg")
+        writeFile(window.path(argument), QByteArray(kEditorCapacity + 1, 'x'));
+    if (diskFull) {
+        window.form->setByteWriter([](QIODevice& file, QByteArrayView bytes) {
+            file.write(bytes.first(bytes.size() / 2).data(), bytes.size() / 2);
+            return false;
+        });
+    }
+    window.form->standartt();
+    window.form->Button6Click();
+    window.type(QStringLiteral("// typed\r\n"));
+    const QString textBefore = window.editorText();
+    const auto filesBefore = filesUnder(window.root.path());
+
+    if (command == u"save") {
+        window.configName().setText(argument);
+        window.form->Button7Click();
+    } else if (command == u"save config") {
+        window.saveConfig(argument);
+    } else {
+        window.openFile(argument);
+    }
+
+    QCOMPARE(window.prompts.errors, QStringList{error.replace("%1", window.root.path())});
+    QCOMPARE(window.prompts.messages, QStringList());
+    QVERIFY(!window.about.isVisible());
+    QCOMPARE(window.editorText(), textBefore);
+    QVERIFY(window.saveButton().isEnabled());
+    QCOMPARE(filesUnder(window.root.path()), filesBefore);
+}
+
+void TestEditPage::filesComeBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown"); // the editor's text, lines joined by U+2029
+    QTest::addColumn<QByteArray>("saved");
+
+    QByteArray everyByte;
+    for (int value = 0; value < 256; ++value) {
+        if (value != '\r' && value != '\n')
+            everyByte += static_cast<char>(value);
+    }
+    QTest::newRow("every byte but CR and LF")
+        << everyByte << QString() << everyByte; // shown: see the codec's tests
+    QTest::newRow("mixed line ends")
+        << QByteArray("a\rb\nc\r\nd\n\re") << QStringLiteral("a\u2029b\u2029c\u2029d\u2029\u2029e")
+        << QByteArray("a\r\nb\r\nc\r\nd\r\n\r\ne");
+    QTest::newRow("last line without a line end")
+        << QByteArray("bind \"w\" \"+forward\"\r\nspeak hello")
+        << QStringLiteral("bind \"w\" \"+forward\"\u2029speak hello")
+        << QByteArray("bind \"w\" \"+forward\"\r\nspeak hello");
+    QTest::newRow("empty file") << QByteArray() << QString() << QByteArray();
+    QTest::newRow("UTF-8 Cyrillic, no-break spaces, U+2028")
+        << QByteArray("name \"\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA\"\xC2\xA0\xC2\xA0//"
+                      "\xE2\x80\xA8x\r\n")
+        << QStringLiteral("name \"Игрок\"\u00A0\u00A0//\u2028x\u2029")
+        << QByteArray("name \"\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA\"\xC2\xA0\xC2\xA0//"
+                      "\xE2\x80\xA8x\r\n");
+    QTest::newRow("UTF-8 U+2029 in a line")
+        << QByteArray("a\xE2\x80\xA9z\n") << QStringLiteral("aвЂ©z\u2029")
+        << QByteArray("a\xE2\x80\xA9z\r\n");
+    QTest::newRow("Windows-1251 Cyrillic")
+        << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\n") << QStringLiteral("name \"Игрок\"\u2029")
+        << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n");
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0", 6)
+                               << QString::fromUtf8("a\0b\u2029\0", 7)
+                               << QByteArray("a\0b\r\n\0", 6);
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBFx\n") << QStringLiteral("\uFEFFx\u2029")
+        << QByteArray("\xEF\xBB\xBFx\r\n");
+}
+
+void TestEditPage::filesComeBackByteForByte()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+
+    Fixture window;
+    window.type(QStringLiteral("text before"));
+    writeFile(window.path(QStringLiteral("in.cfg")), file);
+
+    window.openFile(QStringLiteral("in.cfg"));
+    if (!shown.isNull() || file.isEmpty())
+        QCOMPARE(window.editorText(), shown);
+    QCOMPARE(window.saveButton().isEnabled(), !file.isEmpty());
+
+    QCOMPARE(window.saveConfig(), saved);
+    QCOMPARE(window.prompts.errors, QStringList());
+}
+
+void TestEditPage::editedTextIsWrittenInAnEncodingThatHoldsIt_data()
+{
+    QTest::addColumn<QByteArray>("file");      // opened first, unless null
+    QTest::addColumn<QString>("command");      // then run, unless empty; the
+                                               // player's name is Игрок
+    QTest::addColumn<QString>("typed");        // then typed at the end
+    QTest::addColumn<QByteArray>("savedHead"); // how the saved file starts
+
+    const QByteArray cp1251 = "\xCF\r\n"; // П
+    QTest::newRow("typed into an empty editor")
+        << QByteArray() << "" << QStringLiteral("ж") << QByteArray("\xD0\xB6");
+    QTest::newRow("Windows-1251 file keeps its encoding")
+        << cp1251 << "" << QStringLiteral("ж") << QByteArray("\xCF\r\n\xE6");
+    QTest::newRow("a character Windows-1251 lacks turns the file to UTF-8")
+        << cp1251 << "" << QStringLiteral("é") << QByteArray("\xD0\x9F\r\n\xC3\xA9");
+    QTest::newRow("Clear after a Windows-1251 file")
+        << cp1251 << "clear" << QStringLiteral("ж") << QByteArray("\xD0\xB6");
+    QTest::newRow("Whrite config after a Windows-1251 file")
+        << cp1251 << "generate" << QString()
+        << QByteArray("//From Bindsmith by Quonk! (Ver. 1.0)\r\n//For "
+                      "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA\r\n");
+}
+
+void TestEditPage::editedTextIsWrittenInAnEncodingThatHoldsIt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, savedHead);
+
+    Fixture window;
+    if (!file.isNull()) {
+        writeFile(window.path(QStringLiteral("in.cfg")), file);
+        window.openFile(QStringLiteral("in.cfg"));
+    }
+    window.form->findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("Игрок"));
+    if (command == u"clear")
+        window.form->Button8Click();
+    else if (command == u"generate")
+        window.form->Button6Click();
+    window.type(typed);
+
+    const QByteArray saved = window.saveConfig();
+    QVERIFY2(saved.startsWith(savedHead), saved.left(80).toHex(' ').constData());
+}
+
+void TestEditPage::saveFollowsTheEditor_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("changes"); // editor change events in the last step
+
+    using List = QStringList;
+    QTest::newRow("program start") << List{} << false << 0;
+    QTest::newRow("Whrite config") << List{"generate"} << true << 1;
+    QTest::newRow("typing into an empty editor") << List{"type"} << true << 1;
+    QTest::newRow("typing only a line end") << List{"type line end"} << true << 1;
+    QTest::newRow("deleting the last character") << List{"type", "delete"} << false << 1;
+    QTest::newRow("Clear") << List{"generate", "clear"} << false << 1;
+    QTest::newRow("Save") << List{"generate", "save"} << true << 0;
+    QTest::newRow("Save of an empty editor") << List{"save"} << false << 0;
+    QTest::newRow("Open config of a text") << List{"open text"} << true << 1;
+    QTest::newRow("Open config of a text after Clear")
+        << List{"generate", "clear", "open text"} << true << 1;
+    QTest::newRow("Open config of an empty file") << List{"generate", "open empty"} << false << 1;
+    QTest::newRow("Open config of an empty file into an empty editor")
+        << List{"open empty"} << false << 0;
+    QTest::newRow("Open config of the editor's own text")
+        << List{"open text", "open text"} << true << 0;
+    QTest::newRow("Open config of the script just saved")
+        << List{"generate", "save config", "open saved"} << true << 0;
+    QTest::newRow("Open config of the same text with LF line ends")
+        << List{"open text", "open text with LF"} << true << 0;
+    QTest::newRow("Open config cancelled") << List{"generate", "open cancelled"} << true << 0;
+    QTest::newRow("Open config failed") << List{"generate", "open missing"} << true << 0;
+    QTest::newRow("Open config failed, empty editor") << List{"open missing"} << false << 0;
+    QTest::newRow("Save config") << List{"generate", "save config"} << true << 0;
+    QTest::newRow("Save config of an empty editor") << List{"save config"} << false << 0;
+    QTest::newRow("Save config failed") << List{"generate", "save config failed"} << true << 0;
+}
+
+void TestEditPage::saveFollowsTheEditor()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+    QFETCH(int, changes);
+
+    Fixture window;
+    window.configName().setText(QStringLiteral("unnamed"));
+    writeFile(window.path(QStringLiteral("text.cfg")), "bind \"w\" \"+forward\"\r\n");
+    writeFile(window.path(QStringLiteral("text-lf.cfg")), "bind \"w\" \"+forward\"\n");
+    writeFile(window.path(QStringLiteral("empty.cfg")), QByteArray());
+    const QMap<QString, std::function<void()>> commands{
+        {"generate", [&] { window.form->Button6Click(); }},
+        {"type", [&] { window.type(QStringLiteral("x")); }},
+        {"type line end", [&] { window.type(QStringLiteral("\n")); }},
+        {"delete", [&] { window.editor().textCursor().deletePreviousChar(); }},
+        {"clear", [&] { window.form->Button8Click(); }},
+        {"save", [&] { window.form->Button7Click(); }},
+        {"open text", [&] { window.openFile(QStringLiteral("text.cfg")); }},
+        {"open text with LF", [&] { window.openFile(QStringLiteral("text-lf.cfg")); }},
+        {"open empty", [&] { window.openFile(QStringLiteral("empty.cfg")); }},
+        {"open saved", [&] { window.openFile(QStringLiteral("out.cfg")); }},
+        {"open missing", [&] { window.openFile(QStringLiteral("missing.cfg")); }},
+        {"open cancelled", [&] { window.form->N3Click(); }},
+        {"save config", [&] { window.saveConfig(); }},
+        {"save config failed", [&] { window.saveConfig(QStringLiteral("missing/out.cfg")); }},
+    };
+
+    QSignalSpy changed(&window.editor(), &QPlainTextEdit::textChanged);
+    for (const QString& step : steps) {
+        QVERIFY2(commands.contains(step), qPrintable(step));
+        changed.clear();
+        commands[step]();
+    }
+    QCOMPARE(window.saveButton().isEnabled(), enabled);
+    QCOMPARE(changed.size(), changes);
+}
+
+void TestEditPage::cancelledDialogsChangeNothing()
+{
+    Fixture window;
+    window.form->standartt();
+    window.form->Button6Click();
+    const QString textBefore = window.editorText();
+    const auto filesBefore = filesUnder(window.root.path());
+    QSignalSpy changed(&window.editor(), &QPlainTextEdit::textChanged);
+
+    window.form->N3Click();
+    window.form->N4Click();
+
+    QCOMPARE(window.prompts.openDialogsShown, 1);
+    QCOMPARE(window.prompts.saveDialogsShown, 1);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(window.editorText(), textBefore);
+    QVERIFY(window.saveButton().isEnabled());
+    QCOMPARE(window.prompts.messages, QStringList());
+    QCOMPARE(window.prompts.errors, QStringList());
+    QCOMPARE(filesUnder(window.root.path()), filesBefore);
+}
+
+void TestEditPage::buttonAndMenuReachTheirCommands()
+{
+    Fixture window;
+    window.configName().setText(QStringLiteral("unnamed"));
+    window.type(QStringLiteral("x"));
+    writeFile(window.path(QStringLiteral("in.cfg")), "opened\r\n");
+
+    window.saveButton().click();
+    window.prompts.filesToSave.push_back(window.path(QStringLiteral("out.cfg")));
+    window.form->findChild<QAction*>("N4")->trigger();
+    window.prompts.filesToOpen.push_back(window.path(QStringLiteral("in.cfg")));
+    window.form->findChild<QAction*>("N3")->trigger();
+
+    QCOMPARE(readAll(window.path(QStringLiteral("game/unnamed.cfg"))), QByteArray("x"));
+    QCOMPARE(readAll(window.path(QStringLiteral("out.cfg"))), QByteArray("x"));
+    QCOMPARE(window.editorText(), QStringLiteral("opened\u2029"));
+}
+
+QTEST_MAIN(TestEditPage)
+#include "test_edit_page.moc"
