@@ -98,7 +98,7 @@ std::optional<FileFailure> TForm1::openIntoEditor(const QString& path)
     ReadResult file = readConfigFile(path);
     if (file.failure)
         return file.failure;
-    EditorText loaded = decodeConfig(file.bytes);
+    const EditorText loaded = decodeConfig(file.bytes);
     file.bytes.clear();
     // The player sees no change when the text is the same, but the file is
     // the one now open: saving it back writes its own bytes.

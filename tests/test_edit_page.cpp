@@ -358,6 +358,11 @@ void TestEditPage::filesComeBackByteForByte()
     QCOMPARE(window.saveButton().isEnabled(), !file.isEmpty());
 
     QCOMPARE(window.saveConfig(), saved);
+    // Once edited, the text is read back from the editor itself: a character
+    // typed and taken away again leaves the same bytes.
+    window.type(QStringLiteral("x"));
+    window.editor().textCursor().deletePreviousChar();
+    QCOMPARE(window.saveConfig(QStringLiteral("again.cfg")), saved);
     QCOMPARE(window.prompts.errors, QStringList());
 }
 
