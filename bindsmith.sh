@@ -3,7 +3,8 @@
 #
 #   ./bindsmith.sh run    install what is missing, build, start the program
 #   ./bindsmith.sh test   install what is missing, build with -Werror under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer, run all tests
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, fuzz the
+#                         file codec for 20 seconds, run all tests
 #
 # Debian packages come from tools/packages-run.txt (and tools/packages-test.txt
 # for the tests); missing ones are installed with apt-get, which needs root.
@@ -65,6 +66,9 @@ test)
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
+    # The decode, line-end and encode path of opening and saving, fuzzed for a
+    # fixed short time; then every test, whose summary closes the output.
+    tools/fuzz.sh 20
     ctest --preset asan -j "$jobs"
     ;;
 *)

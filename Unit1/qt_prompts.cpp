@@ -62,15 +62,9 @@ void QtPrompts::showMessage(const QString& text) { showBox(m_window, QMessageBox
 
 void QtPrompts::showError(const QString& text) { showBox(m_window, QMessageBox::Critical, text); }
 
-std::optional<QString> QtPrompts::chooseFileToOpen()
-{
-    return choose(openDialog(), m_lastOpened);
-}
+std::optional<QString> QtPrompts::chooseFileToOpen() { return choose(openDialog(), m_lastOpened); }
 
-std::optional<QString> QtPrompts::chooseFileToSave()
-{
-    return choose(saveDialog(), m_lastSaved);
-}
+std::optional<QString> QtPrompts::chooseFileToSave() { return choose(saveDialog(), m_lastSaved); }
 
 std::optional<QString> QtPrompts::choose(QFileDialog& dialog, QString& lastPath)
 {

@@ -42,9 +42,12 @@ private:
     {
         if (queue.empty())
             return std::nullopt;
-        std::optional<QString> answer = std::move(queue.front());
+        const bool chosen = queue.front().has_value();
+        const QString path = queue.front().value_or(QString());
         queue.pop_front();
-        return answer;
+        if (!chosen)
+            return std::nullopt;
+        return path;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "config_codec.h"
 #include "config_file.h"
 #include "file_failure.h"
+#include "file_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,25 +23,15 @@ Q_DECLARE_METATYPE(bindsmith::TextEncoding)
 Q_DECLARE_METATYPE(bindsmith::FileFailure)
 Q_DECLARE_METATYPE(std::optional<bindsmith::FileFailure>)
 
+using bindsmith::testing::readAll;
+using bindsmith::testing::writeFile;
+
 namespace {
 
 constexpr QChar kLineEnd = kEditorLineEnd;
 
 // Lines as the editor holds them, one editor line end between two.
 QString lines(const QStringList& parts) { return parts.join(kLineEnd); }
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A writer that puts the first bytes in and then fails, as a full disk does.
 bool writeHalfThenFail(QIODevice& file, QByteArrayView bytes)

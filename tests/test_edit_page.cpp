@@ -3,6 +3,7 @@
 // and files that come back byte for byte.
 #include "config_file.h"
 #include "fake_prompts.h"
+#include "file_fixtures.h"
 #include "form1.h"
 #include "golden.h"
 
@@ -24,6 +25,9 @@
 using namespace bindsmith;
 using bindsmith::testing::FakePrompts;
 
+using bindsmith::testing::readAll;
+using bindsmith::testing::writeFile;
+
 namespace {
 
 const QString kCongratulations = QStringLiteral("Congratulions! Your config has been created!");
@@ -32,19 +36,6 @@ const QString kReminder = QStringLiteral("Enter your config name and save!");
 QString execMessage(const QString& fileName)
 {
     return QStringLiteral("To activate your config tape in console \"exec ") + fileName + u'"';
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Every file under a folder with its bytes, to show that nothing was written.

@@ -169,11 +169,16 @@ void TestMainWindow::everyControlTheProgramReadsExists()
 void TestMainWindow::rowLabelsAreBuddies()
 {
     const QList<std::pair<QString, QString>> expected = {
-        {"ComboBox1", "Forward"},      {"ComboBox16", "Drop"},
-        {"ComboBox15", "Previos weapon"}, {"Edit1", "Enter your name: "},
-        {"Edit6", "Enter your config name: "}, {"Edit3", "Console on\\off"},
-        {"ComboBox24", "Console color"}, {"ComboBox28", "1-5, 1-6"},
-        {"ComboBox55", "HE Grenade "},  {"Edit8", "Date:"},
+        {"ComboBox1", "Forward"},
+        {"ComboBox16", "Drop"},
+        {"ComboBox15", "Previos weapon"},
+        {"Edit1", "Enter your name: "},
+        {"Edit6", "Enter your config name: "},
+        {"Edit3", "Console on\\off"},
+        {"ComboBox24", "Console color"},
+        {"ComboBox28", "1-5, 1-6"},
+        {"ComboBox55", "HE Grenade "},
+        {"Edit8", "Date:"},
     };
     for (const auto& [control, caption] : expected) {
         bool found = false;
@@ -292,8 +297,8 @@ void TestMainWindow::tabOrderFollowsTheGroups_data()
         << "ComboBox24" << QStringList{"CheckBox6", "Edit3", "Edit6", "ComboBox29", "ComboBox12"};
     QTest::newRow("Machiengun before the sub-machine guns")
         << "ComboBox31" << QStringList{"ComboBox39", "ComboBox40"};
-    QTest::newRow("Edit page")
-        << "Button6" << QStringList{"Button7", "memo1", "Edit8", "Button8", "Button3"};
+    QTest::newRow("Edit page") << "Button6"
+                               << QStringList{"Button7", "memo1", "Edit8", "Button8", "Button3"};
 }
 
 void TestMainWindow::tabOrderFollowsTheGroups()
@@ -337,7 +342,8 @@ void TestMainWindow::menuHasItsShortcuts()
         auto* action = find<QAction>(name);
         QVERIFY2(action, qPrintable(name));
         QCOMPARE(action->text(), text);
-        QVERIFY2(action->shortcut() == shortcut, qPrintable(name + ": " + action->shortcut().toString()));
+        QVERIFY2(action->shortcut() == shortcut,
+                 qPrintable(name + ": " + action->shortcut().toString()));
         QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
     }
     QCOMPARE(find<QMenu>(QStringLiteral("N2"))->title(), QStringLiteral("&File"));
