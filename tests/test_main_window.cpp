@@ -8,6 +8,7 @@
 #include "script_fixtures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +81,11 @@ private Q_SLOTS:
     void whriteConfigReplacesHandEdits();
     void clearEmptiesTheEditorAndDisablesSave();
     void exitClosesEveryWindow();
+    void tabWalksTheControlPageInOrder();
+    void shortcutsWorkOnEveryPage_data();
+    void shortcutsWorkOnEveryPage();
+    void accessKeysOpenTheMenus_data();
+    void accessKeysOpenTheMenus();
 
 private:
     template <typename Widget>
@@ -445,6 +451,76 @@ void TestMainWindow::exitClosesEveryWindow()
     QVERIFY(!help.isVisible());
     QVERIFY(!vip.isVisible());
     QVERIFY(!changer.isVisible());
+}
+
+void TestMainWindow::tabWalksTheControlPageInOrder()
+{
+    find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(0);
+    QApplication::setActiveWindow(m_window.get());
+    auto* first = find<QComboBox>(comboName(1));
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(first->hasFocus());
+
+    QStringList visited;
+    for (int step = 0; step < 21; ++step) {
+        // The focus sits in a key box's line edit; name the box.
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        visited.append(focused ? focused->objectName() : QStringLiteral("(none)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected;
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22})
+        expected.append(comboName(number));
+    expected.append(QStringLiteral("Button3")); // then out of the notebook, to About
+    QCOMPARE(visited, expected);
+}
+
+void TestMainWindow::shortcutsWorkOnEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("save");
+    for (int page = 0; page < 5; ++page) {
+        QTest::addRow("Ctrl+O on page %d", page) << page << false;
+        QTest::addRow("Ctrl+S on page %d", page) << page << true;
+    }
+}
+
+void TestMainWindow::shortcutsWorkOnEveryPage()
+{
+    QFETCH(int, page);
+    QFETCH(bool, save);
+    find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(page);
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY(m_window->isActiveWindow());
+    const int opened = m_prompts.openDialogsShown;
+    const int saved = m_prompts.saveDialogsShown;
+    QTest::keyClick(m_window.get(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_prompts.saveDialogsShown, saved + (save ? 1 : 0));
+    QCOMPARE(m_prompts.openDialogsShown, opened + (save ? 0 : 1));
+}
+
+void TestMainWindow::accessKeysOpenTheMenus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "N2";
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << "Options1";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "Help1";
+}
+
+void TestMainWindow::accessKeysOpenTheMenus()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY(m_window->isActiveWindow());
+    auto* popup = find<QMenu>(menu);
+    QVERIFY(!popup->isVisible());
+    QTest::keyClick(m_window.get(), static_cast<Qt::Key>(key), Qt::AltModifier);
+    QTRY_VERIFY(popup->isVisible());
+    popup->close();
 }
 
 QTEST_MAIN(TestMainWindow)
