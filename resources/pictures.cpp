@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 
 #include <map>
@@ -19,11 +20,24 @@ QString resourcePath(const char* file)
     return QStringLiteral(":/pictures/") + QLatin1String(file);
 }
 
+// The picture drawn at twice its pixels where a screen shows more than one
+// device pixel to each of the program's (Qt reads the scale from the file
+// name's "@2x"); elsewhere the bitmap at its own size.
+QPixmap picture(const char* bitmap, const char* sharp)
+{
+    if (qGuiApp->devicePixelRatio() > 1) {
+        QPixmap twice(resourcePath(sharp));
+        if (!twice.isNull())
+            return twice;
+    }
+    return QPixmap(resourcePath(bitmap));
+}
+
 } // namespace
 
-QPixmap bannerPicture() { return QPixmap(resourcePath("banner.bmp")); }
-QPixmap aboutPicture() { return QPixmap(resourcePath("about.bmp")); }
-QPixmap helpPicture() { return QPixmap(resourcePath("help.bmp")); }
+QPixmap bannerPicture() { return picture("banner.bmp", "banner@2x.png"); }
+QPixmap aboutPicture() { return picture("about.bmp", "about@2x.png"); }
+QPixmap helpPicture() { return picture("help.bmp", "help@2x.png"); }
 
 QString programIconPath() { return resourcePath("bindsmith.ico"); }
 

@@ -5,7 +5,8 @@
 
 namespace bindsmith {
 
-// The pictures compiled into the program, at their own sizes.
+// The pictures compiled into the program, at their own sizes in the program's
+// pixels (with twice the device pixels on a screen of twice the density).
 QPixmap bannerPicture(); // the main window's banner, 586 x 48
 QPixmap aboutPicture();  // the About box's picture, 315 x 236
 QPixmap helpPicture();   // the weapons help window's picture, 315 x 236

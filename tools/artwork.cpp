@@ -110,9 +110,12 @@ void drawRifle(QPainter& painter, const QRectF& place, const RifleColours& colou
     painter.restore();
 }
 
-QImage canvas(int width, int height)
+// A black picture of `size` of its own pixels, `scale` image pixels to each;
+// a painter on it draws in the picture's own pixels.
+QImage canvas(QSize size, qreal scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
     return image;
 }
@@ -134,18 +137,37 @@ QFont face(const QStringList& families, int pixelSize, bool bold)
     return font;
 }
 
+// The icon in a 32 x 32 design space: a key cap seen from above (dark rim,
+// lighter top face, a bright top edge) and an orange crosshair over it.
+struct IconBlock {
+    QRect area;
+    QColor colour;
+};
+const IconBlock kKeyCap[] = {
+    {{1, 1, 30, 30}, QColor(64, 64, 64)},
+    {{3, 3, 26, 24}, QColor(192, 192, 192)},
+    {{3, 3, 26, 2}, QColor(255, 255, 255)},
+};
+const QRectF kRing(9, 8, 14, 14);
+const QColor kRingColour(255, 102, 0);
+constexpr int kRingWidth = 3;
+const QLine kCross[] = {{16, 5, 16, 25}, {6, 15, 26, 15}};
+const QColor kCrossColour(128, 0, 0);
+constexpr int kCrossWidth = 2;
+
 } // namespace
 
-QImage drawBanner()
+QImage drawBanner(qreal scale)
 {
-    QImage image = canvas(586, 48);
+    const QRect area(0, 0, 586, 48);
+    QImage image = canvas(area.size(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    fillBackground(painter, image.rect(), QColor(178, 172, 140), QColor(142, 136, 106));
+    fillBackground(painter, area, QColor(178, 172, 140), QColor(142, 136, 106));
     // Fine diagonal hatching, like a printed card.
     painter.setPen(QPen(QColor(255, 255, 255, 28), 1));
-    for (int x = -48; x < image.width(); x += 6)
+    for (int x = -48; x < area.width(); x += 6)
         painter.drawLine(x, 48, x + 48, 0);
 
     const QFont title
@@ -167,21 +189,23 @@ QImage drawBanner()
     return image;
 }
 
-QImage drawAboutPicture()
+QImage drawAboutPicture(qreal scale)
 {
-    QImage image = canvas(315, 236);
+    const QRect area(0, 0, 315, 236);
+    QImage image = canvas(area.size(), scale);
     QPainter painter(&image);
-    fillBackground(painter, image.rect(), QColor(74, 74, 76), QColor(38, 38, 40));
+    fillBackground(painter, area, QColor(74, 74, 76), QColor(38, 38, 40));
     drawRifle(painter, QRectF(8, 88, 290, 97),
               {QColor(168, 98, 46), QColor(96, 50, 20), QColor(92, 92, 98), QColor(26, 26, 28)});
     return image;
 }
 
-QImage drawHelpPicture()
+QImage drawHelpPicture(qreal scale)
 {
-    QImage image = canvas(315, 236);
+    const QRect area(0, 0, 315, 236);
+    QImage image = canvas(area.size(), scale);
     QPainter painter(&image);
-    fillBackground(painter, image.rect(), QColor(170, 170, 170), QColor(118, 118, 120));
+    fillBackground(painter, area, QColor(170, 170, 170), QColor(118, 118, 120));
     drawRifle(painter, QRectF(14, 132, 290, 97),
               {QColor(60, 60, 62), QColor(12, 12, 14), QColor(78, 78, 84), QColor(10, 10, 12)});
     return image;
@@ -194,24 +218,59 @@ QImage drawIcon(int size, bool smooth)
     QPainter painter(&image);
     painter.scale(size / 32.0, size / 32.0);
 
-    // A key cap seen from above: dark rim, lighter top face.
+    // The key cap's straight edges are kept on whole pixels.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(64, 64, 64));
-    painter.drawRect(1, 1, 30, 30);
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(3, 3, 26, 24);
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawRect(3, 3, 26, 2);
+    for (const IconBlock& block : kKeyCap) {
+        painter.setBrush(block.colour);
+        painter.drawRect(block.area);
+    }
 
-    // The crosshair in orange.
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 102, 0), 3));
-    painter.drawEllipse(QRectF(9, 8, 14, 14));
-    painter.setPen(QPen(QColor(128, 0, 0), 2));
-    painter.drawLine(16, 5, 16, 25);
-    painter.drawLine(6, 15, 26, 15);
+    painter.setPen(QPen(kRingColour, kRingWidth));
+    painter.drawEllipse(kRing);
+    painter.setPen(QPen(kCrossColour, kCrossWidth));
+    for (const QLine& line : kCross)
+        painter.drawLine(line);
     return image;
+}
+
+QByteArray iconSvg()
+{
+    QByteArray svg
+        = QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                            "viewBox=\"0 0 32 32\">\n");
+    for (const IconBlock& block : kKeyCap)
+        svg += QStringLiteral(
+                   "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(block.area.x())
+                   .arg(block.area.y())
+                   .arg(block.area.width())
+                   .arg(block.area.height())
+                   .arg(block.colour.name())
+                   .toUtf8();
+    const QPointF centre = kRing.center();
+    svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" "
+                          "stroke-width=\"%5\"/>\n")
+               .arg(centre.x())
+               .arg(centre.y())
+               .arg(kRing.width() / 2)
+               .arg(kRingColour.name())
+               .arg(kRingWidth)
+               .toUtf8();
+    // Qt's pens end in square caps, so the SVG's lines do too.
+    for (const QLine& line : kCross)
+        svg += QStringLiteral("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                              "stroke-width=\"%6\" stroke-linecap=\"square\"/>\n")
+                   .arg(line.x1())
+                   .arg(line.y1())
+                   .arg(line.x2())
+                   .arg(line.y2())
+                   .arg(kCrossColour.name())
+                   .arg(kCrossWidth)
+                   .toUtf8();
+    svg += "</svg>\n";
+    return svg;
 }
 
 } // namespace bindsmith::tools

@@ -1,0 +1,211 @@
+// The program on a screen of twice the usual density (QT_SCALE_FACTOR=2): the
+// pictures come with twice the pixels and show what the bitmaps show, and the
+// fixed-pixel layout still gives every caption the room it needs.
+#include "fake_prompts.h"
+#include "look.h"
+#include "pictures.h"
+#include "vip_settings.h"
+#include "window_set.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using namespace bindsmith;
+using bindsmith::testing::FakePrompts;
+
+namespace {
+
+using PictureOf = QPixmap (*)();
+using WindowOf = QWidget& (*)(WindowSet&);
+
+constexpr qreal kScale = 2;
+
+// The compiled-in bitmap, read as it is, whatever the screen.
+QImage bitmap(const QString& file)
+{
+    return QImage(QFileInfo(programIconPath()).absolutePath() + '/' + file);
+}
+
+// How far apart two pictures of one size are: the mean difference of their
+// colour channels, 0 to 255.
+double meanDifference(const QImage& first, const QImage& second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+QString plainText(const QString& caption)
+{
+    QString text = caption;
+    return text.remove(QLatin1Char('&'));
+}
+
+// The width a control needs to show its caption whole, or -1 for a control
+// without one.
+int widthNeeded(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->pixmap().isNull() ? label->sizeHint().width() : -1;
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control))
+        return box->sizeHint().width();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->minimumSizeHint().width(); // the title and its gap in the frame
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return button->fontMetrics().horizontalAdvance(plainText(button->text())) + icon
+               + 2 * margin;
+    }
+    return -1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PictureOf)
+Q_DECLARE_METATYPE(WindowOf)
+
+class TestHighDpi final : public QObject {
+    Q_OBJECT
+
+public:
+    // Before the application object reads it.
+    static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void picturesHaveTwiceThePixels_data();
+    void picturesHaveTwiceThePixels();
+    void windowsShowTheSharpPictures_data();
+    void windowsShowTheSharpPictures();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
+
+private:
+    FakePrompts m_prompts;
+    QTemporaryDir m_folder;
+    std::unique_ptr<VipSettings> m_vipSettings;
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestHighDpi::initTestCase()
+{
+    QCOMPARE(qApp->devicePixelRatio(), kScale);
+    QVERIFY(m_folder.isValid());
+    applyApplicationLook();
+}
+
+void TestHighDpi::init()
+{
+    m_vipSettings = std::make_unique<VipSettings>(m_folder.filePath(QStringLiteral("vip.ini")));
+    m_windows
+        = std::make_unique<WindowSet>(Form1Setup{m_prompts, m_folder.path() + '/'}, *m_vipSettings);
+}
+
+void TestHighDpi::cleanup()
+{
+    m_windows.reset();
+    m_vipSettings.reset();
+}
+
+void TestHighDpi::picturesHaveTwiceThePixels_data()
+{
+    QTest::addColumn<PictureOf>("picture");
+    QTest::addColumn<QString>("bitmapFile");
+    QTest::newRow("banner") << PictureOf(bannerPicture) << "banner.bmp";
+    QTest::newRow("About picture") << PictureOf(aboutPicture) << "about.bmp";
+    QTest::newRow("help picture") << PictureOf(helpPicture) << "help.bmp";
+}
+
+void TestHighDpi::picturesHaveTwiceThePixels()
+{
+    QFETCH(PictureOf, picture);
+    QFETCH(QString, bitmapFile);
+    const QPixmap sharp = picture();
+    const QImage plain = bitmap(bitmapFile);
+    QVERIFY(!plain.isNull());
+
+    QCOMPARE(sharp.devicePixelRatio(), kScale);
+    QCOMPARE(sharp.size(), plain.size() * kScale);
+    QCOMPARE(sharp.deviceIndependentSize().toSize(), plain.size()); // the same room on screen
+
+    // Brought down to the bitmap's size it is the same picture: a stale or
+    // wrong larger drawing differs by far more than smoothing does.
+    const QImage reduced
+        = sharp.toImage().scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(reduced, plain);
+    QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+}
+
+void TestHighDpi::windowsShowTheSharpPictures_data()
+{
+    QTest::addColumn<WindowOf>("window");
+    QTest::newRow("main window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form1; });
+    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2; });
+    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox; });
+}
+
+void TestHighDpi::windowsShowTheSharpPictures()
+{
+    QFETCH(WindowOf, window);
+    const auto* frame = window(*m_windows).findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(frame);
+    QCOMPARE(frame->pixmap().devicePixelRatio(), kScale);
+}
+
+void TestHighDpi::captionsFitTheirControls_data()
+{
+    QTest::addColumn<WindowOf>("window");
+    QTest::newRow("main window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form1; });
+    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2; });
+    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox; });
+    QTest::newRow("VIP window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form4; });
+    QTest::newRow("password changer") << WindowOf([](WindowSet& w) -> QWidget& { return w.form5; });
+}
+
+void TestHighDpi::captionsFitTheirControls()
+{
+    QFETCH(WindowOf, window);
+    QWidget& shown = window(*m_windows);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+    int captions = 0;
+    for (const QWidget* control : shown.findChildren<QWidget*>()) {
+        const int needed = widthNeeded(*control);
+        if (needed < 0)
+            continue;
+        ++captions;
+        QVERIFY2(control->width() >= needed,
+                 qPrintable(QStringLiteral("%1 is %2 wide, its caption needs %3")
+                                .arg(control->objectName())
+                                .arg(control->width())
+                                .arg(needed)));
+    }
+    QVERIFY(captions > 0);
+}
+
+QTEST_MAIN(TestHighDpi)
+#include "test_high_dpi.moc"
