@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes pictures of every page of the main window and of every other window
-# into docs/, under a virtual X display.
+# into docs/, under a virtual X display, and one of the main window at twice
+# the pixel density (docs/main-window@2x.png).
 #
 #   tools/screenshots.sh            build with the release preset, then take them
 #   BINDSMITH_BUILD_DIR=DIR tools/screenshots.sh
@@ -25,7 +26,8 @@ while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
     display=$((display + 1))
 done
 
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Large enough for the main window at twice its pixels.
+Xvfb ":$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -35,5 +37,12 @@ done
 
 mkdir -p docs
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/tools/bindsmith_screenshots" docs
+
+# The same tour at QT_SCALE_FACTOR=2, of which the main window is kept.
+double=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$double"' EXIT
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+    "$build/tools/bindsmith_screenshots" "$double"
+cp "$double/main-window.png" docs/main-window@2x.png
 echo "screenshots written to docs/:"
 ls docs/*.png
