@@ -2,6 +2,9 @@
 // entry, its icon in every size of the hicolor theme and its AppStream
 // description, each where the freedesktop conventions put it, naming one
 // another as they should, and accepted by the two validators.
+#include "program.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +16,8 @@
 #include <QXmlStreamReader>
 
 #include <map>
+
+using bindsmith::prepareApplication;
 
 namespace {
 
@@ -41,10 +46,12 @@ Run run(const QString& program, const QStringList& arguments)
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
+using DesktopEntry = std::map<QString, QString>;
+
 // The keys of a desktop entry's [Desktop Entry] group.
-std::map<QString, QString> desktopEntry(const QString& path)
+DesktopEntry desktopEntry(const QString& path)
 {
-    std::map<QString, QString> keys;
+    DesktopEntry keys;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return keys;
@@ -201,18 +208,24 @@ void TestInstall::desktopEntryPassesItsValidator()
 
 void TestInstall::desktopEntryStartsTheInstalledProgram()
 {
-    const std::map<QString, QString> entry = desktopEntry(installed(kDesktopFile));
-    QCOMPARE(entry.at(QStringLiteral("Type")), QStringLiteral("Application"));
-    QCOMPARE(entry.at(QStringLiteral("Terminal")), QStringLiteral("false"));
+    const DesktopEntry entry = desktopEntry(installed(kDesktopFile));
+    const auto value = [&entry](const char* key) {
+        const auto found = entry.find(QLatin1String(key));
+        return found == entry.end() ? QStringLiteral("(missing)") : found->second;
+    };
+    QCOMPARE(value("Type"), QStringLiteral("Application"));
+    QCOMPARE(value("Terminal"), QStringLiteral("false"));
     // Started by name from the PATH, where the prefix's bin/ folder is.
-    const QString exec = entry.at(QStringLiteral("Exec"));
+    const QString exec = value("Exec");
     QVERIFY2(!exec.contains('/'), qPrintable(exec));
     QVERIFY(QFileInfo(m_prefix.filePath(QStringLiteral("bin/") + exec.section(' ', 0, 0)))
                 .isExecutable());
     // The theme icon of the same name as the entry.
-    QCOMPARE(entry.at(QStringLiteral("Icon")), kAppId);
-    // The window's class, so a task bar matches the running program to it.
-    QCOMPARE(entry.at(QStringLiteral("StartupWMClass")), QStringLiteral("bindsmith"));
+    QCOMPARE(value("Icon"), kAppId);
+    // The class of the program's windows, which Qt takes from the application
+    // name, so that a task bar matches the running program to its entry.
+    prepareApplication();
+    QCOMPARE(value("StartupWMClass"), QCoreApplication::applicationName());
 }
 
 void TestInstall::metainfoPassesItsValidator()
