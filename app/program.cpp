@@ -12,6 +12,8 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("bindsmith"));
     QApplication::setOrganizationName(QStringLiteral("bindsmith"));
+    // Lets the desktop match the running program to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.bindsmith.Bindsmith"));
     // Closing the main window ends the program, even while another window is
     // open; the main window quits the event loop itself.
     QApplication::setQuitOnLastWindowClosed(false);
