@@ -187,13 +187,13 @@ void place(QWidget& widget, const FormItem& item)
 {
     QRect geometry = item.geometry;
     if (item.kind == Kind::CheckBox) {
-        // Fits its caption, and its caption fits inside the group's frame.
+        // Fits its caption, and its caption fits inside the group's frame:
+        // the caption gets the room the box and its spacing leave.
         const int room = widget.parentWidget()->width() - geometry.left() - 2;
-        QFont font = widget.font();
-        while (widget.sizeHint().width() > room && font.pixelSize() > 7) {
-            font.setPixelSize(font.pixelSize() - 1);
-            widget.setFont(font);
-        }
+        const QString caption = static_cast<QCheckBox&>(widget).text();
+        const int box
+            = widget.sizeHint().width() - QFontMetrics(widget.font()).horizontalAdvance(caption);
+        fitFont(widget, caption, room - box);
         geometry.setWidth(std::min(widget.sizeHint().width(), room));
     }
     if (item.kind == Kind::Label && geometry.width() == 0) {

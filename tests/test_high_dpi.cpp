@@ -1,11 +1,10 @@
 // The program on a screen of twice the usual density (QT_SCALE_FACTOR=2): the
 // pictures come with twice the pixels and show what the bitmaps show, and the
 // fixed-pixel layout still gives every caption the room it needs.
-#include "fake_prompts.h"
 #include "look.h"
 #include "pictures.h"
 #include "vip_settings.h"
-#include "window_set.h"
+#include "window_set_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +21,6 @@
 #include <memory>
 
 using namespace bindsmith;
-using bindsmith::testing::FakePrompts;
 
 namespace {
 
@@ -104,31 +102,19 @@ private Q_SLOTS:
     void captionsFitTheirControls();
 
 private:
-    FakePrompts m_prompts;
-    QTemporaryDir m_folder;
-    std::unique_ptr<VipSettings> m_vipSettings;
-    std::unique_ptr<WindowSet> m_windows;
+    bindsmith::testing::WindowSetFixture m_set;
 };
 
 void TestHighDpi::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), kScale);
-    QVERIFY(m_folder.isValid());
+    QVERIFY(m_set.folder.isValid());
     applyApplicationLook();
 }
 
-void TestHighDpi::init()
-{
-    m_vipSettings = std::make_unique<VipSettings>(m_folder.filePath(QStringLiteral("vip.ini")));
-    m_windows
-        = std::make_unique<WindowSet>(Form1Setup{m_prompts, m_folder.path() + '/'}, *m_vipSettings);
-}
+void TestHighDpi::init() { m_set.build(); }
 
-void TestHighDpi::cleanup()
-{
-    m_windows.reset();
-    m_vipSettings.reset();
-}
+void TestHighDpi::cleanup() { m_set.reset(); }
 
 void TestHighDpi::picturesHaveTwiceThePixels_data()
 {
@@ -170,7 +156,7 @@ void TestHighDpi::windowsShowTheSharpPictures_data()
 void TestHighDpi::windowsShowTheSharpPictures()
 {
     QFETCH(WindowOf, window);
-    const auto* frame = window(*m_windows).findChild<QLabel*>(QStringLiteral("Image1"));
+    const auto* frame = window(*m_set.windows).findChild<QLabel*>(QStringLiteral("Image1"));
     QVERIFY(frame);
     QCOMPARE(frame->pixmap().devicePixelRatio(), kScale);
 }
@@ -188,7 +174,7 @@ void TestHighDpi::captionsFitTheirControls_data()
 void TestHighDpi::captionsFitTheirControls()
 {
     QFETCH(WindowOf, window);
-    QWidget& shown = window(*m_windows);
+    QWidget& shown = window(*m_set.windows);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 

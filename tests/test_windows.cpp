@@ -1,10 +1,9 @@
 // The About box, the help window and the VIP windows: showing, closing and
 // coming back, keys, pictures and the icon, and labels that fit.
-#include "fake_prompts.h"
 #include "look.h"
 #include "vip_settings.h"
 #include "window_operations.h"
-#include "window_set.h"
+#include "window_set_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <memory>
 
 using namespace bindsmith;
-using bindsmith::testing::FakePrompts;
 
 namespace {
 
@@ -64,31 +62,19 @@ private Q_SLOTS:
 private:
     void addWindowRows() const;
 
-    FakePrompts m_prompts;
-    QTemporaryDir m_folder;
-    std::unique_ptr<VipSettings> m_vipSettings;
-    std::unique_ptr<WindowSet> m_windows;
+    bindsmith::testing::WindowSetFixture m_set;
 };
 
 void TestWindows::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
+    QVERIFY(m_set.folder.isValid());
     applyApplicationLook();
 }
 
-void TestWindows::init()
-{
-    m_vipSettings = std::make_unique<VipSettings>(m_folder.filePath(QStringLiteral("vip.ini")));
-    m_windows
-        = std::make_unique<WindowSet>(Form1Setup{m_prompts, m_folder.path() + '/'}, *m_vipSettings);
-}
+void TestWindows::init() { m_set.build(); }
 
-void TestWindows::cleanup()
-{
-    m_windows.reset();
-    m_vipSettings.reset();
-}
+void TestWindows::cleanup() { m_set.reset(); }
 
 void TestWindows::addWindowRows() const
 {
@@ -104,10 +90,10 @@ void TestWindows::showTwiceLeavesOneWindowInFront_data() { addWindowRows(); }
 void TestWindows::showTwiceLeavesOneWindowInFront()
 {
     QFETCH(WindowOf, window);
-    QWidget& shown = window(*m_windows);
-    showWindow(m_windows->form1);
+    QWidget& shown = window(*m_set.windows);
+    showWindow(m_set.windows->form1);
     showWindow(shown);
-    showWindow(m_windows->form1);
+    showWindow(m_set.windows->form1);
     showWindow(shown);
     QVERIFY(QTest::qWaitForWindowActive(&shown));
     QCOMPARE(windowsNamed(shown.objectName()), 1);
@@ -119,7 +105,7 @@ void TestWindows::closedWindowComesBackAsLeft_data() { addWindowRows(); }
 void TestWindows::closedWindowComesBackAsLeft()
 {
     QFETCH(WindowOf, window);
-    QWidget& shown = window(*m_windows);
+    QWidget& shown = window(*m_set.windows);
     showWindow(shown);
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
     const QPoint moved = shown.pos() + QPoint(37, 23);
@@ -138,7 +124,7 @@ void TestWindows::closedWindowComesBackAsLeft()
 
 void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
 {
-    TAboutBox& box = m_windows->aboutBox;
+    TAboutBox& box = m_set.windows->aboutBox;
     showWindow(box);
     const QRect screen = box.screen()->geometry();
     const QRect frame = box.frameGeometry();
@@ -157,7 +143,7 @@ void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
 
 void TestWindows::enterClosesTheAboutBox()
 {
-    TAboutBox& box = m_windows->aboutBox;
+    TAboutBox& box = m_set.windows->aboutBox;
     showWindow(box);
     QVERIFY(QTest::qWaitForWindowActive(&box));
     QTest::keyClick(&box, Qt::Key_Return);
@@ -169,12 +155,12 @@ void TestWindows::enterClosesTheAboutBox()
 
 void TestWindows::escapeInTheVipWindowOpensThePasswordChanger()
 {
-    showWindow(m_windows->form4);
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form4));
-    QVERIFY(!m_windows->form5.isVisible());
-    QTest::keyClick(&m_windows->form4, Qt::Key_Escape);
-    QVERIFY(m_windows->form5.isVisible());
-    QVERIFY(m_windows->form4.isVisible()); // Esc does not close the VIP window
+    showWindow(m_set.windows->form4);
+    QVERIFY(QTest::qWaitForWindowActive(&m_set.windows->form4));
+    QVERIFY(!m_set.windows->form5.isVisible());
+    QTest::keyClick(&m_set.windows->form4, Qt::Key_Escape);
+    QVERIFY(m_set.windows->form5.isVisible());
+    QVERIFY(m_set.windows->form4.isVisible()); // Esc does not close the VIP window
 }
 
 void TestWindows::picturesAreCompiledIn_data()
@@ -190,7 +176,7 @@ void TestWindows::picturesAreCompiledIn()
 {
     QFETCH(WindowOf, window);
     QFETCH(QSize, size);
-    const auto* frame = window(*m_windows).findChild<QLabel*>(QStringLiteral("Image1"));
+    const auto* frame = window(*m_set.windows).findChild<QLabel*>(QStringLiteral("Image1"));
     QVERIFY(frame);
     QCOMPARE(frame->pixmap().size(), size);
     QVERIFY(!frame->hasScaledContents()); // drawn at its own size
@@ -198,8 +184,9 @@ void TestWindows::picturesAreCompiledIn()
 
 void TestWindows::everyWindowShowsTheProgramIcon()
 {
-    for (QWidget* window : {&mainWindow(*m_windows), &help(*m_windows), &about(*m_windows),
-                            &vip(*m_windows), &changer(*m_windows)}) {
+    for (QWidget* window :
+         {&mainWindow(*m_set.windows), &help(*m_set.windows), &about(*m_set.windows),
+          &vip(*m_set.windows), &changer(*m_set.windows)}) {
         const QList<QSize> sizes = window->windowIcon().availableSizes();
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
                  qPrintable(window->objectName()));
@@ -211,7 +198,7 @@ void TestWindows::labelsStayInsideTheirWindowAndApart_data() { addWindowRows(); 
 void TestWindows::labelsStayInsideTheirWindowAndApart()
 {
     QFETCH(WindowOf, window);
-    QWidget& shown = window(*m_windows);
+    QWidget& shown = window(*m_set.windows);
     QList<QLabel*> labels;
     for (QLabel* label : shown.findChildren<QLabel*>())
         if (label->objectName() != QLatin1String("Image1"))
