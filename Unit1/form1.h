@@ -1,12 +1,13 @@
 #pragma once
 
-#include "config_codec.h"
-#include "config_file.h"
+#include "byte_writer.h"
 #include "form_controls.h"
 #include "user_prompts.h"
 
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QPlainTextEdit;
@@ -14,12 +15,16 @@ class QPushButton;
 
 namespace bindsmith {
 
+class ConfigDocument;
 class VipSettings;
 
 // What the main window is given by whoever builds it.
 struct Form1Setup {
     UserPrompts& prompts; // message boxes, error boxes and file choices
     QString saveFolder;   // the game folder that Save writes into
+    // Puts the bytes of Save and Save config into their file: the file
+    // system's, or a test's that fails part-way, as a full disk does.
+    ByteWriter byteWriter = writeBytes;
 };
 
 // The other windows of the program, which the main window's commands show
@@ -38,6 +43,7 @@ class TForm1 final : public QMainWindow {
 
 public:
     explicit TForm1(Form1Setup setup, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void setCompanions(const CompanionWindows& companions);
 
@@ -68,10 +74,6 @@ public:
     // stays hidden.
     void setVipSettings(const VipSettings& settings);
 
-    // Puts a writer in the file system's place for Save and Save config;
-    // tests make a write fail part-way with it, as a full disk does.
-    void setByteWriter(ByteWriter writer);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -80,11 +82,7 @@ private:
     void buildMenu();
     void connectHandlers();
 
-    template <typename Widget>
-    Widget* control(const char* name) const;
-
     bool saveEditorTo(const QString& path);
-    std::optional<FileFailure> openIntoEditor(const QString& path);
 
     UserPrompts& m_prompts;
     QString m_saveFolder;
@@ -92,15 +90,7 @@ private:
     FormControls m_controls;
     QPlainTextEdit* m_memo = nullptr;
     QPushButton* m_saveButton = nullptr;
-    // How the editor's text is written: in the encoding of the file last
-    // opened, so that it goes back byte for byte; in UTF-8 once the text
-    // is generated anew or cleared.
-    TextEncoding m_documentEncoding = TextEncoding::Utf8;
-    // The bytes of the file last opened, line ends as CR LF, for as long as
-    // the editor holds its text unchanged: saving it back then writes them
-    // without reading the editor's whole text again.
-    std::optional<QByteArray> m_unchangedFileBytes;
-    ByteWriter m_writeBytes = writeBytes;
+    std::unique_ptr<ConfigDocument> m_document;
     const VipSettings* m_vipSettings = nullptr;
 };
 

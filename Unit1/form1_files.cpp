@@ -1,15 +1,14 @@
 // The main window's file commands: Save on the Edit page, and Open config and
 // Save config of the File menu.
-#include "config_codec.h"
-#include "config_file.h"
 #include "form1.h"
+
+#include "config_document.h"
+#include "file_failure.h"
 #include "window_operations.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-
-#include <new>
 
 namespace bindsmith {
 namespace {
@@ -43,8 +42,6 @@ QString editorText(const QPlainTextEdit& editor) { return editor.document()->toR
 
 } // namespace
 
-void TForm1::setByteWriter(ByteWriter writer) { m_writeBytes = std::move(writer); }
-
 void TForm1::Button7Click()
 {
     // One read of the name: the boxes below are modal, so it cannot change
@@ -75,13 +72,12 @@ void TForm1::N3Click()
     std::optional<FileFailure> failure;
     {
         const BusyCursor busy(QFileInfo(*path).size() >= kBusyCursorFrom);
-        try {
-            failure = openIntoEditor(*path);
-        } catch (const std::bad_alloc&) {
-            // No exception may leave a slot: a text the memory cannot hold
-            // is one the editor cannot take.
-            failure = FileFailure::TooLarge;
-        }
+        failure = m_document->open(*path, [this](const QString& text) {
+            // The player sees no change when the text is the same, but the
+            // file is the one now open: saving it back writes its own bytes.
+            if (text != editorText(*m_memo))
+                m_memo->setPlainText(text);
+        });
     }
     if (failure)
         m_prompts.showError(failureText(*failure, *path));
@@ -93,34 +89,10 @@ void TForm1::N4Click()
         saveEditorTo(*path);
 }
 
-std::optional<FileFailure> TForm1::openIntoEditor(const QString& path)
-{
-    ReadResult file = readConfigFile(path);
-    if (file.failure)
-        return file.failure;
-    const EditorText loaded = decodeConfig(file.bytes);
-    file.bytes.clear();
-    // The player sees no change when the text is the same, but the file is
-    // the one now open: saving it back writes its own bytes.
-    m_documentEncoding = loaded.encoding;
-    if (loaded.text != editorText(*m_memo))
-        m_memo->setPlainText(loaded.text); // one change event, which drops older bytes
-    m_unchangedFileBytes = encodeConfig(loaded.text, loaded.encoding);
-    return std::nullopt;
-}
-
 bool TForm1::saveEditorTo(const QString& path)
 {
-    std::optional<FileFailure> failure;
-    try {
-        const QByteArray bytes = m_unchangedFileBytes
-                                     ? *m_unchangedFileBytes
-                                     : encodeConfig(editorText(*m_memo), m_documentEncoding);
-        failure = writeConfigFile(path, bytes, m_writeBytes);
-    } catch (const std::bad_alloc&) {
-        // No exception may leave a slot; the bytes never reached the file.
-        failure = FileFailure::WriteError;
-    }
+    const std::optional<FileFailure> failure
+        = m_document->save(path, [this] { return editorText(*m_memo); });
     if (failure)
         m_prompts.showError(failureText(*failure, path));
     return !failure;

@@ -7,12 +7,12 @@
 
 namespace bindsmith {
 
-void FormControls::add(const QString& name, QWidget* control)
+void FormControls::add(const QString& name, QObject* control)
 {
     m_controls.insert_or_assign(name.toStdString(), control);
 }
 
-QWidget* FormControls::find(std::string_view name) const
+QObject* FormControls::find(std::string_view name) const
 {
     const auto found = m_controls.find(name);
     Q_ASSERT_X(found != m_controls.end(), "FormControls", "no control of that name");
@@ -21,7 +21,7 @@ QWidget* FormControls::find(std::string_view name) const
 
 QString FormControls::textOf(std::string_view name) const
 {
-    QWidget* control = find(name);
+    QObject* control = find(name);
     if (const auto* box = qobject_cast<QComboBox*>(control))
         return box->currentText();
     if (const auto* edit = qobject_cast<QLineEdit*>(control))
@@ -31,7 +31,7 @@ QString FormControls::textOf(std::string_view name) const
 
 void FormControls::setTextOf(std::string_view name, const QString& text) const
 {
-    QWidget* control = find(name);
+    QObject* control = find(name);
     if (auto* box = qobject_cast<QComboBox*>(control))
         box->setEditText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))

@@ -2,23 +2,34 @@
 
 #include "script_source.h"
 
+#include <QObject>
 #include <QString>
 
 #include <map>
 #include <string>
 
-class QWidget;
 class QPlainTextEdit;
 
 namespace bindsmith {
 
-// The main window's input controls by name, as the generator reads them: the
-// text of a key box, edit or masked edit, and the tick of a check box.
+// The main window's controls and menu items by name, and the one way the
+// window finds them; the generator reads the text of a key box, edit or
+// masked edit, and the tick of a check box, through it.
 class FormControls final : public ControlReader {
 public:
-    void add(const QString& name, QWidget* control);
+    void add(const QString& name, QObject* control);
 
-    QWidget* find(std::string_view name) const;
+    // The control of that name, which the window's table guarantees to be
+    // there and of that type.
+    template <typename Widget>
+    Widget* widget(std::string_view name) const
+    {
+        auto* widget = qobject_cast<Widget*>(find(name));
+        Q_ASSERT_X(widget, "FormControls", "no control of that name and type");
+        return widget;
+    }
+
+    QObject* find(std::string_view name) const;
     QString textOf(std::string_view name) const;
     void setTextOf(std::string_view name, const QString& text) const;
     void setTickedOf(std::string_view name, bool ticked) const;
@@ -27,7 +38,7 @@ public:
     bool isTicked(std::string_view checkBox) const override;
 
 private:
-    std::map<std::string, QWidget*, std::less<>> m_controls;
+    std::map<std::string, QObject*, std::less<>> m_controls;
 };
 
 // Collects the generated lines and hands them to the editor in one step:

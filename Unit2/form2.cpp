@@ -8,8 +8,6 @@
 namespace bindsmith {
 namespace {
 
-constexpr QColor kDarkGrey{83, 83, 83};
-
 // The legend of the Buy group: a key's name, then what it does.
 struct LegendLine {
     const char* name;
@@ -37,18 +35,14 @@ const LegendLine legend[] = {
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Weapons"));
-    setFont(fontFor(FontRole::Default));
-    resize(clientSizeForOuter({317, 252}));
-    move(638, 109);
+    openAs(*this, {"Form2", QStringLiteral("Weapons"), {317, 252}, {638, 109}});
 
     // The picture's left and top edges lie outside the client area.
     addPicture(*this, "Image1", {-4, -8, 313, 233}, helpPicture());
     QList<PaintedLabel> labels;
     for (const LegendLine& line : legend)
         labels.append(
-            {line.name, line.place, line.text, kDarkGrey, QPalette::Base, FontRole::Default});
+            {line.name, line.place, line.text, kCaptionGrey, QPalette::Base, FontRole::Default});
     addPaintedLabels(*this, labels);
 }
 

@@ -9,14 +9,12 @@
 namespace bindsmith {
 namespace {
 
-constexpr QColor kDarkGrey{83, 83, 83};
-
 // In drawing order: later labels lie in front of earlier ones.
 const PaintedLabel labels[] = {
     {"Label10",
      {7, 8},
      "Bindsmith fOr Counter-sTRIKE",
-     kDarkGrey,
+     kCaptionGrey,
      QColor(196, 80, 11),
      FontRole::DisplayTitle},
     {"Label20", {136, 216}, "Ver. 1.1", QColor(0, 0, 255), QPalette::Base, FontRole::VersionTag},
@@ -26,7 +24,7 @@ const PaintedLabel labels[] = {
      QColor(255, 255, 0),
      QPalette::WindowText,
      FontRole::BigCaption},
-    {"Label1", {104, 64}, "Mail to Quonk!", kDarkGrey, QColor(0, 0, 204), FontRole::Contact},
+    {"Label1", {104, 64}, "Mail to Quonk!", kCaptionGrey, QColor(0, 0, 204), FontRole::Contact},
 };
 
 } // namespace

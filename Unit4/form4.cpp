@@ -18,11 +18,7 @@ constexpr QColor kTitleColour{213, 106, 0};
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Form4"));
-    setFont(fontFor(FontRole::Default));
-    resize(clientSizeForOuter({696, 480}));
-    move(166, 186);
+    openAs(*this, {"Form4", QStringLiteral("Form4"), {696, 480}, {166, 186}});
 
     auto* title = new QLabel(QStringLiteral("V.i.p. ACeSs"), this);
     title->setObjectName(QStringLiteral("StaticText1"));

@@ -1,6 +1,6 @@
 #include "form5.h"
 
-#include "look.h"
+#include "password_edit.h"
 #include "user_prompts.h"
 #include "vip_settings.h"
 #include "window_operations.h"
@@ -62,11 +62,7 @@ TForm5::TForm5(VipSettings& settings, UserPrompts& prompts, QWidget* parent)
     , m_settings(settings)
     , m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("VIP password changer"));
-    setFont(fontFor(FontRole::Default));
-    resize(clientSizeForOuter({251, 155}));
-    move(374, 335);
+    openAs(*this, {"Form5", QStringLiteral("VIP password changer"), {251, 155}, {374, 335}});
 
     for (const Caption& caption : captions) {
         auto* label = new QLabel(QString::fromLatin1(caption.text), this);
@@ -76,10 +72,8 @@ TForm5::TForm5(VipSettings& settings, UserPrompts& prompts, QWidget* parent)
     }
     QList<QLineEdit*> edits;
     for (const Field& field : fields) {
-        auto* edit = new QLineEdit(this);
+        QLineEdit* edit = makePasswordEdit(this);
         edit->setObjectName(QString::fromLatin1(field.name));
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // '*'
         edit->setGeometry(field.place);
         edits.append(edit);
     }

@@ -45,7 +45,7 @@ QByteArray scriptOfSize(qint64 size)
 struct Window {
     FakePrompts prompts;
     QTemporaryDir folder;
-    bindsmith::TForm1 form{{prompts, folder.path() + '/'}};
+    bindsmith::TForm1 form{{prompts, folder.path() + u'/'}};
     QPlainTextEdit* editor = form.findChild<QPlainTextEdit*>(QStringLiteral("memo1"));
 
     Window()

@@ -16,6 +16,15 @@ target_compile_definitions(bindsmith_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 
+# A fuzz build instruments every library for libFuzzer's coverage and checks
+# it with the sanitizers; only the fuzz targets link libFuzzer itself.
+if(BINDSMITH_FUZZ)
+    set(_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                    -fno-sanitize-recover=undefined)
+    target_compile_options(bindsmith_options INTERFACE ${_fuzz_flags})
+    target_link_options(bindsmith_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 if(BINDSMITH_SANITIZE)
     set(_sanitizers -fsanitize=address,undefined -fno-omit-frame-pointer
                     -fno-sanitize-recover=undefined)

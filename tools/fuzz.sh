@@ -16,9 +16,9 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
 
-cmake -S "$root/tests/fuzz" -B "$build" -G Ninja \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBINDSMITH_FUZZ=ON -DBINDSMITH_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target fuzz_config_codec
 
 # The seeds are copied, so that what the fuzzer adds stays in the build folder.
 corpus="$build/corpus"
@@ -26,5 +26,5 @@ mkdir -p "$corpus"
 cp "$root"/tests/fuzz/corpus/* "$root/tests/data/standard.cfg" "$corpus/"
 
 export QT_QPA_PLATFORM=offscreen
-"$build/fuzz_config_codec" -max_total_time="$seconds" -print_final_stats=1 \
+"$build/tests/fuzz/fuzz_config_codec" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$build/" "$corpus"

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "byte_writer.h"
 #include "file_failure.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <functional>
 #include <optional>
-
-class QIODevice;
 
 namespace bindsmith {
 
@@ -25,18 +23,10 @@ inline constexpr qint64 kEditorCapacity = qint64{4} * 1024 * 1024;
 // gigabytes of memory.
 inline constexpr qint64 kEditorLineCapacity = 256 * 1024;
 
-// Puts bytes into an open file and says whether all of them went in. The
-// program writes through the file system; tests put a writer in its place
-// that fails part-way, as a full disk does.
-using ByteWriter = std::function<bool(QIODevice& file, QByteArrayView bytes)>;
-
 // Whether a config name, with ".cfg" after it, names a file inside the save
 // folder: no path separator (on Windows none of the characters a file name
 // cannot hold either), no NUL, and neither "." nor "..".
 bool isPlainFileName(const QString& name);
-
-// The file system's writer.
-bool writeBytes(QIODevice& file, QByteArrayView bytes);
 
 struct ReadResult {
     QByteArray bytes;

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace bindsmith {
 
+// The dark grey behind the captions painted over the pictures.
+inline constexpr QColor kCaptionGrey{83, 83, 83};
+
 // A colour of the system's palette (window, window text) or a fixed one.
 using LabelColour = std::variant<QPalette::ColorRole, QColor>;
 

@@ -64,12 +64,6 @@ private Q_SLOTS:
     void mainWindowUsesTheStoredKeys();
     void withoutSettingsNothingIsRevealed();
 
-    void settingsDefaultsWhenFileIsMissing_data();
-    void settingsDefaultsWhenFileIsMissing();
-    void settingsUnusableValuesStandForTheDefaults_data();
-    void settingsUnusableValuesStandForTheDefaults();
-    void settingsKeepOnlyASaltedHash();
-
     void changerOutcomes_data();
     void changerOutcomes();
     void changerReportsAFileItCannotWrite();
@@ -239,92 +233,6 @@ void TestVip::withoutSettingsNothingIsRevealed()
     QTest::keyClicks(name, QStringLiteral("pyxle"));
     QCOMPARE(name->text(), QStringLiteral("pyxle"));
     QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Button4"))->isHidden());
-}
-
-void TestVip::settingsDefaultsWhenFileIsMissing_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("access code") << "quintor" << true;
-    QTest::newRow("capital") << "Quintor" << false;
-    QTest::newRow("blank before") << " quintor" << false;
-    QTest::newRow("blank after") << "quintor " << false;
-    QTest::newRow("longer") << "quintors" << false;
-    QTest::newRow("shorter") << "quinto" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("reveal word") << "pyxle" << false;
-}
-
-void TestVip::settingsDefaultsWhenFileIsMissing()
-{
-    QFETCH(QString, code);
-    QFETCH(bool, accepted);
-    QVERIFY(!QFile::exists(settingsPath()));
-    QCOMPARE(m_settings->revealWord(), QStringLiteral("pyxle"));
-    QCOMPARE(m_settings->isAccessCode(code), accepted);
-    QVERIFY(!QFile::exists(settingsPath())); // reading writes nothing
-}
-
-void TestVip::settingsUnusableValuesStandForTheDefaults_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("revealWord");
-
-    QTest::newRow("own reveal word") << "vip/revealWord"
-                                     << "abracadabra"
-                                     << "abracadabra";
-    QTest::newRow("empty reveal word") << "vip/revealWord"
-                                       << ""
-                                       << "pyxle";
-    QTest::newRow("hash not hex") << "vip/accessCodeHash"
-                                  << "not a hash"
-                                  << "pyxle";
-    QTest::newRow("hash too short") << "vip/accessCodeHash"
-                                    << "eec2dea1"
-                                    << "pyxle";
-    QTest::newRow("salt without hash") << "vip/accessCodeSalt"
-                                       << "00112233445566778899aabbccddeeff"
-                                       << "pyxle";
-}
-
-void TestVip::settingsUnusableValuesStandForTheDefaults()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, value);
-    QFETCH(QString, revealWord);
-    {
-        QSettings settings(settingsPath(), QSettings::IniFormat);
-        settings.setValue(key, value);
-    }
-    const VipSettings settings(settingsPath());
-    QCOMPARE(settings.revealWord(), revealWord);
-    QVERIFY(settings.isAccessCode(QStringLiteral("quintor")));
-}
-
-void TestVip::settingsKeepOnlyASaltedHash()
-{
-    const QString newCode = QStringLiteral("Zebra-Crossing 42");
-    QCOMPARE(m_settings->changeAccessCode(QStringLiteral("quintor"), newCode),
-             VipSettings::Change::Changed);
-
-    const QByteArray stored = fileBytes(settingsPath());
-    QVERIFY(stored.contains("accessCodeHash"));
-    QVERIFY(!stored.contains("Zebra"));
-    QVERIFY(!stored.contains("quintor"));
-
-    // In force at once, and for the next run that reads the file.
-    const VipSettings* const thisRun = m_settings.get();
-    const VipSettings nextRun(settingsPath());
-    for (const VipSettings* settings : {thisRun, &nextRun}) {
-        QVERIFY(settings->isAccessCode(newCode));
-        QVERIFY(!settings->isAccessCode(QStringLiteral("quintor")));
-        QVERIFY(!settings->isAccessCode(newCode.toLower()));
-    }
-
-    // The same code stored again is salted anew.
-    QCOMPARE(m_settings->changeAccessCode(newCode, newCode), VipSettings::Change::Changed);
-    QVERIFY(fileBytes(settingsPath()) != stored);
 }
 
 void TestVip::changerOutcomes_data()

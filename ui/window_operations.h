@@ -1,5 +1,8 @@
 #pragma once
 
+#include "look.h"
+
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -23,5 +26,18 @@ void showWindow(QWidget& window);
 // given size on a classic desktop. Frames differ between desktops; sizing the
 // client keeps every control inside it whatever the frame.
 QSize clientSizeForOuter(QSize outer, int menuBarHeight = 0);
+
+// How a small window of the program opens: its object name, title, face, the
+// outer size of its frame on a classic desktop and where it first stands.
+struct WindowOpening {
+    const char* name;
+    QString title;
+    QSize outerSize;
+    QPoint place;
+    FontRole font = FontRole::Default;
+};
+
+// Gives a window its name, title, face, client size and place.
+void openAs(QWidget& window, const WindowOpening& opening);
 
 } // namespace bindsmith

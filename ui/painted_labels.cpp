@@ -1,5 +1,7 @@
 #include "painted_labels.h"
 
+#include "caption_fit.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -8,7 +10,6 @@
 namespace bindsmith {
 namespace {
 
-constexpr int kSmallestPixelSize = 7;
 constexpr int kGap = 2; // between a label and the next one on its row
 
 QColor resolve(const LabelColour& colour, const QPalette& palette)
@@ -29,14 +30,15 @@ int roomEnd(const PaintedLabel& item, std::span<const PaintedLabel> labels, int 
     return end;
 }
 
+// Shrinks the label's face until the label ends before `end`.
 void fitInto(QLabel& label, int end)
 {
-    QFont font = label.font();
-    while (label.geometry().right() >= end && font.pixelSize() > kSmallestPixelSize) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label.setFont(font);
-        label.adjustSize();
-    }
+    if (label.geometry().right() < end)
+        return;
+    // What the label adds around its text: the text gets the rest.
+    const int margins = label.width() - QFontMetrics(label.font()).horizontalAdvance(label.text());
+    fitCaption(label, label.text(), end - label.x() - margins);
+    label.adjustSize();
 }
 
 } // namespace

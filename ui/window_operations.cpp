@@ -49,4 +49,13 @@ QSize clientSizeForOuter(QSize outer, int menuBarHeight)
     return {outer.width() - 2 * kBorder, outer.height() - 2 * kBorder - kTitleBar - menuBarHeight};
 }
 
+void openAs(QWidget& window, const WindowOpening& opening)
+{
+    window.setObjectName(QString::fromLatin1(opening.name));
+    window.setWindowTitle(opening.title);
+    window.setFont(fontFor(opening.font));
+    window.resize(clientSizeForOuter(opening.outerSize));
+    window.move(opening.place);
+}
+
 } // namespace bindsmith

@@ -1,10 +1,10 @@
 // The program on a screen of twice the usual density (QT_SCALE_FACTOR=2): the
 // pictures come with twice the pixels and show what the bitmaps show, and the
 // fixed-pixel layout still gives every caption the room it needs.
+#include "gui_fixture.h"
 #include "look.h"
 #include "pictures.h"
 #include "vip_settings.h"
-#include "window_set_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void captionsFitTheirControls();
 
 private:
-    bindsmith::testing::WindowSetFixture m_set;
+    bindsmith::testing::GuiFixture m_set;
 };
 
 void TestHighDpi::initTestCase()

@@ -99,6 +99,15 @@ QColor textColourFor(FontRole role)
     }
 }
 
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
+{
+    if (!colour.isValid())
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
 void applyApplicationLook()
 {
     // The desktop's own style may draw a group's caption above its frame and

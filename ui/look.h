@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -29,6 +30,9 @@ QFont fontFor(FontRole role);
 
 // The text colour of a role, where it is not the window-text colour.
 QColor textColourFor(FontRole role);
+
+// Sets one colour of a widget's palette; an invalid colour leaves it as it is.
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
 // The look every window shares: the classic widget style, whose group boxes
 // carry their caption in the top border, and the program icon.

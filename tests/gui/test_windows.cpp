@@ -1,9 +1,9 @@
 // The About box, the help window and the VIP windows: showing, closing and
 // coming back, keys, pictures and the icon, and labels that fit.
+#include "gui_fixture.h"
 #include "look.h"
 #include "vip_settings.h"
 #include "window_operations.h"
-#include "window_set_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,7 +62,7 @@ private Q_SLOTS:
 private:
     void addWindowRows() const;
 
-    bindsmith::testing::WindowSetFixture m_set;
+    bindsmith::testing::GuiFixture m_set;
 };
 
 void TestWindows::initTestCase()

@@ -1,0 +1,190 @@
+#include "form_builder.h"
+
+#include "caption_fit.h"
+#include "look.h"
+#include "password_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <map>
+
+namespace bindsmith {
+namespace {
+
+using form1::FormItem;
+using form1::Kind;
+
+QString nameOf(const char* text) { return QString::fromLatin1(text); }
+QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+// One model per list, shared by every key box that carries it: the lists
+// never change, and building ninety items for each of fifty-nine boxes would
+// cost more than the rest of the window together.
+class ListModels final {
+public:
+    explicit ListModels(QObject* owner)
+        : m_owner(owner)
+    {
+    }
+
+    QAbstractItemModel* modelFor(ItemList list)
+    {
+        QStringListModel*& model = m_models[list];
+        if (!model)
+            model = new QStringListModel(itemsOf(list), m_owner);
+        return model;
+    }
+
+private:
+    QObject* m_owner;
+    std::map<ItemList, QStringListModel*> m_models;
+};
+
+QComboBox* makeKeyBox(QWidget* parent, QAbstractItemModel* items, const QFont& font)
+{
+    auto* box = new QComboBox(parent);
+    // The font comes before the items: a box lays out its whole list again
+    // on every change of font.
+    box->setFont(font);
+    box->setEditable(true);
+    // The box keeps exactly what the player typed: no completion from the
+    // list (it would change case or finish a name), and no typed text is ever
+    // added to the list.
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setDuplicatesEnabled(true);
+    box->setMaxVisibleItems(8);
+    box->setModel(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
+}
+
+QPlainTextEdit* makeEditor(QWidget* parent)
+{
+    auto* editor = new QPlainTextEdit(parent);
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setTabChangesFocus(true);
+    return editor;
+}
+
+QWidget* makeControl(const FormItem& item, QWidget* parent, ListModels& lists)
+{
+    switch (item.kind) {
+    case Kind::GroupBox:
+        return new QGroupBox(textOf(item.caption), parent);
+    case Kind::KeyBox:
+        return makeKeyBox(parent, lists.modelFor(item.list), fontFor(item.font));
+    case Kind::CheckBox:
+        return new QCheckBox(textOf(item.caption), parent);
+    case Kind::Edit:
+        return new QLineEdit(parent);
+    case Kind::MaskedEdit:
+        return makePasswordEdit(parent);
+    case Kind::Button:
+        return new QPushButton(textOf(item.caption), parent);
+    case Kind::Editor:
+        return makeEditor(parent);
+    case Kind::Label:
+        return new QLabel(textOf(item.caption), parent);
+    case Kind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // own size, clipped by the frame
+        return picture;
+    }
+    case Kind::Notebook:
+        return new QTabWidget(parent);
+    case Kind::Page:
+        break;
+    }
+    return new QWidget(parent);
+}
+
+void place(QWidget& widget, const FormItem& item)
+{
+    QRect geometry = item.geometry;
+    if (item.kind == Kind::CheckBox) {
+        // Fits its caption, and its caption fits inside the group's frame:
+        // the caption gets the room the box and its spacing leave.
+        const int room = widget.parentWidget()->width() - geometry.left() - 2;
+        const QString caption = static_cast<QCheckBox&>(widget).text();
+        const int box
+            = widget.sizeHint().width() - QFontMetrics(widget.font()).horizontalAdvance(caption);
+        fitCaption(widget, caption, room - box);
+        geometry.setWidth(std::min(widget.sizeHint().width(), room));
+    }
+    if (item.kind == Kind::Label && geometry.width() == 0) {
+        widget.adjustSize();
+        geometry.setSize(widget.size());
+    }
+    widget.setGeometry(geometry);
+}
+
+// Builds the label that stands beside a control and names it for the
+// keyboard and for screen readers.
+void addLabel(const FormItem& item, QWidget& control, QWidget* parent)
+{
+    auto* label = new QLabel(textOf(item.caption), parent);
+    label->setObjectName(form1::labelNameOf(item));
+    label->setFont(fontFor(item.labelFont));
+    label->setBuddy(&control);
+    const int room = item.labelPos.x() < item.geometry.left()
+                         ? item.geometry.left() - item.labelPos.x() - 2
+                         : 0;
+    fitCaption(*label, label->text(), room);
+    label->adjustSize();
+    label->move(item.labelPos);
+    label->lower(); // behind the control, should the two ever touch
+}
+
+} // namespace
+
+void buildForm(std::span<const FormItem> items, QWidget& client, FormControls& controls)
+{
+    std::map<QString, QWidget*> parents{{QStringLiteral("Form1"), &client}};
+    ListModels lists(&client);
+    QTabWidget* notebook = nullptr;
+
+    for (const FormItem& item : items) {
+        QWidget* parent = parents.at(nameOf(item.parent));
+        QWidget* widget = nullptr;
+        if (item.kind == Kind::Page) {
+            widget = new QWidget(notebook);
+            notebook->addTab(widget, textOf(item.caption));
+        } else {
+            widget = makeControl(item, parent, lists);
+            if (item.kind != Kind::KeyBox)
+                widget->setFont(fontFor(item.font));
+            setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));
+            setPaletteColour(*widget, QPalette::WindowText, textColourFor(item.font));
+            setPaletteColour(*widget, QPalette::Text, textColourFor(item.font));
+            if (item.kind == Kind::Label || item.kind == Kind::GroupBox)
+                fitCaption(*widget, textOf(item.caption), item.geometry.width());
+            place(*widget, item);
+            if (item.labelPos.x() >= 0)
+                addLabel(item, *widget, parent);
+        }
+        widget->setObjectName(nameOf(item.name));
+        parents.emplace(nameOf(item.name), widget);
+        controls.add(nameOf(item.name), widget);
+
+        if (item.kind == Kind::Notebook) {
+            notebook = static_cast<QTabWidget*>(widget);
+            notebook->tabBar()->setFont(fontFor(FontRole::NotebookTabs));
+        }
+    }
+}
+
+} // namespace bindsmith

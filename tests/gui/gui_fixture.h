@@ -1,0 +1,117 @@
+#pragma once
+
+#include "config_file.h"
+#include "fake_prompts.h"
+#include "vip_settings.h"
+#include "window_set.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace bindsmith::testing {
+
+// The program's five windows as start-up builds them, with fake prompts, the
+// VIP settings file in a temporary folder and a save folder inside it; every
+// GUI test works through one of these.
+class GuiFixture {
+public:
+    FakePrompts prompts;
+    QTemporaryDir folder;
+    std::unique_ptr<VipSettings> vipSettings;
+    std::unique_ptr<WindowSet> windows;
+    // What Save and Save config write with; a test puts a failing writer
+    // here, as a full disk would be.
+    ByteWriter byteWriter = writeBytes;
+
+    // Builds the windows. The save folder is `saveFolder` inside the
+    // temporary folder (the temporary folder itself when empty), created
+    // unless `create` is false.
+    void build(const QString& saveFolder = {}, bool create = true)
+    {
+        if (!saveFolder.isEmpty() && create)
+            QDir(folder.path()).mkpath(saveFolder);
+        vipSettings = std::make_unique<VipSettings>(path(QStringLiteral("vip.ini")));
+        Form1Setup setup{prompts, path(saveFolder) + u'/'};
+        setup.byteWriter
+            = [this](QIODevice& file, QByteArrayView bytes) { return byteWriter(file, bytes); };
+        windows = std::make_unique<WindowSet>(setup, *vipSettings);
+    }
+
+    void reset()
+    {
+        windows.reset();
+        vipSettings.reset();
+    }
+
+    TForm1& mainWindow() const { return windows->form1; }
+
+    // A path inside the temporary folder; the folder itself for an empty one.
+    QString path(const QString& relative) const
+    {
+        return relative.isEmpty() ? folder.path() : folder.filePath(relative);
+    }
+
+    // The main window's control of that name and type, or null with a
+    // warning that names what was missing.
+    template <typename Widget>
+    Widget* find(const QString& name) const
+    {
+        return findIn<Widget>(mainWindow(), name);
+    }
+
+    template <typename Widget>
+    static Widget* findIn(const QObject& window, const QString& name)
+    {
+        auto* widget = window.findChild<Widget*>(name);
+        if (!widget)
+            qWarning("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
+        return widget;
+    }
+
+    // Clicks the main window's button of that name with the mouse; false when
+    // there is none.
+    bool click(const QString& name) const
+    {
+        auto* button = find<QPushButton>(name);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+
+    // The menu item whose text, without its access-key marks, is `text`, in
+    // the main window's menu bar; null when there is none.
+    QAction* menuAction(const QString& text) const
+    {
+        for (QAction* menu : mainWindow().menuBar()->actions()) {
+            if (!menu->menu())
+                continue;
+            for (QAction* action : menu->menu()->actions()) {
+                if (QString(action->text()).remove(u'&') == text)
+                    return action;
+            }
+        }
+        qWarning("no menu item %s", qPrintable(text));
+        return nullptr;
+    }
+
+    // Triggers the menu item with that text, as a click on it does; false
+    // when there is none or it is disabled.
+    bool trigger(const QString& text) const
+    {
+        QAction* action = menuAction(text);
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
+};
+
+} // namespace bindsmith::testing
