@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "config_document.h"
+#include "editor_bytes.h"
 #include "file_failure.h"
 #include "window_operations.h"
 
@@ -91,8 +92,8 @@ void TForm1::N4Click()
 
 bool TForm1::saveEditorTo(const QString& path)
 {
-    const std::optional<FileFailure> failure
-        = m_document->save(path, [this] { return editorText(*m_memo); });
+    const std::optional<FileFailure> failure = m_document->save(
+        path, [this](TextEncoding encoding) { return m_editorBytes->bytes(encoding); });
     if (failure)
         m_prompts.showError(failureText(*failure, path));
     return !failure;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +35,15 @@ class ListModels final {
 public:
     explicit ListModels(QObject* owner)
         : m_owner(owner)
+        , m_placeholder(new QCompleter(owner))
     {
     }
+
+    // A combo box given a line edit that has no completer builds one of its
+    // own, which the key boxes drop at once (they complete nothing); a line
+    // edit that already has one is taken as it is. All key boxes are handed
+    // this one, and let it go again.
+    QCompleter* placeholderCompleter() const { return m_placeholder; }
 
     QAbstractItemModel* modelFor(ItemList list)
     {
@@ -47,16 +55,19 @@ public:
 
 private:
     QObject* m_owner;
+    QCompleter* m_placeholder;
     std::map<ItemList, QStringListModel*> m_models;
 };
 
-QComboBox* makeKeyBox(QWidget* parent, QAbstractItemModel* items, const QFont& font)
+QComboBox* makeKeyBox(QWidget* parent, ListModels& lists, ItemList list, const QFont& font)
 {
     auto* box = new QComboBox(parent);
     // The font comes before the items: a box lays out its whole list again
     // on every change of font.
     box->setFont(font);
-    box->setEditable(true);
+    auto* edit = new QLineEdit(box);
+    edit->setCompleter(lists.placeholderCompleter());
+    box->setLineEdit(edit); // editable
     // The box keeps exactly what the player typed: no completion from the
     // list (it would change case or finish a name), and no typed text is ever
     // added to the list.
@@ -64,7 +75,7 @@ QComboBox* makeKeyBox(QWidget* parent, QAbstractItemModel* items, const QFont& f
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setDuplicatesEnabled(true);
     box->setMaxVisibleItems(8);
-    box->setModel(items);
+    box->setModel(lists.modelFor(list));
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     return box;
@@ -86,7 +97,7 @@ QWidget* makeControl(const FormItem& item, QWidget* parent, ListModels& lists)
     case Kind::GroupBox:
         return new QGroupBox(textOf(item.caption), parent);
     case Kind::KeyBox:
-        return makeKeyBox(parent, lists.modelFor(item.list), fontFor(item.font));
+        return makeKeyBox(parent, lists, item.list, fontFor(item.font));
     case Kind::CheckBox:
         return new QCheckBox(textOf(item.caption), parent);
     case Kind::Edit:
@@ -134,7 +145,7 @@ void place(QWidget& widget, const FormItem& item)
 
 // Builds the label that stands beside a control and names it for the
 // keyboard and for screen readers.
-void addLabel(const FormItem& item, QWidget& control, QWidget* parent)
+QLabel* addLabel(const FormItem& item, QWidget& control, QWidget* parent)
 {
     auto* label = new QLabel(textOf(item.caption), parent);
     label->setObjectName(form1::labelNameOf(item));
@@ -147,6 +158,7 @@ void addLabel(const FormItem& item, QWidget& control, QWidget* parent)
     label->adjustSize();
     label->move(item.labelPos);
     label->lower(); // behind the control, should the two ever touch
+    return label;
 }
 
 } // namespace
@@ -173,8 +185,10 @@ void buildForm(std::span<const FormItem> items, QWidget& client, FormControls& c
             if (item.kind == Kind::Label || item.kind == Kind::GroupBox)
                 fitCaption(*widget, textOf(item.caption), item.geometry.width());
             place(*widget, item);
-            if (item.labelPos.x() >= 0)
-                addLabel(item, *widget, parent);
+            if (item.labelPos.x() >= 0) {
+                QLabel* label = addLabel(item, *widget, parent);
+                controls.add(label->objectName(), label);
+            }
         }
         widget->setObjectName(nameOf(item.name));
         parents.emplace(nameOf(item.name), widget);

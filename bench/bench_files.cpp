@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <benchmark/benchmark.h>
 
@@ -114,20 +115,25 @@ BENCHMARK(setPlainTextFloor)
     ->Arg(bindsmith::kEditorCapacity)
     ->Unit(benchmark::kMillisecond);
 
-// Save config of an opened script; with edited set, after one more line was
-// typed at its end, so the editor's text is read and encoded anew.
+// Save config of an opened script; with edited set, each save comes after
+// the player typed one more character into the middle of the script (typed
+// outside the timing), so the editor's text is read and encoded anew for
+// every save.
 void saveConfig(benchmark::State& state, bool edited)
 {
     const QByteArray bytes = scriptOfSize(state.range(0));
     Window window;
     window.prompts.filesToOpen.push_back(window.write(QStringLiteral("script.cfg"), bytes));
     window.form.N3Click();
-    if (edited) {
-        window.editor->moveCursor(QTextCursor::End);
-        window.editor->insertPlainText(QStringLiteral("echo edited\n"));
-    }
+    QTextCursor middle(window.editor->document());
+    middle.setPosition(window.editor->document()->characterCount() / 2);
     const QString path = window.folder.filePath(QStringLiteral("saved.cfg"));
     for (auto _ : state) {
+        if (edited) {
+            state.PauseTiming();
+            middle.insertText(QStringLiteral("x"));
+            state.ResumeTiming();
+        }
         window.prompts.filesToSave.push_back(path);
         window.form.N4Click();
     }
@@ -143,6 +149,36 @@ BENCHMARK_CAPTURE(saveConfig, edited, true)
     ->Arg(kMiB)
     ->Arg(bindsmith::kEditorCapacity)
     ->Unit(benchmark::kMillisecond);
+
+// The two steps of a save after an edit, apart: taking the whole text out of
+// the editor, and encoding it.
+void editorTextAfterEdit(benchmark::State& state)
+{
+    const QString text = bindsmith::decodeConfig(scriptOfSize(state.range(0))).text;
+    QPlainTextEdit editor;
+    makeLikeTheWindowsEditor(editor);
+    editor.setPlainText(text);
+    QTextCursor middle(editor.document());
+    middle.setPosition(editor.document()->characterCount() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        middle.insertText(QStringLiteral("x"));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(editor.document()->toRawText());
+    }
+}
+BENCHMARK(editorTextAfterEdit)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+
+void encodeText(benchmark::State& state)
+{
+    const QString text = bindsmith::decodeConfig(scriptOfSize(state.range(0))).text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bindsmith::encodeConfig(text, bindsmith::TextEncoding::Utf8));
+}
+BENCHMARK(encodeText)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
 
 void saveFileFloor(benchmark::State& state)
 {

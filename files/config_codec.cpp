@@ -111,6 +111,13 @@ QByteArray utf8Bytes(QStringView text)
 
 } // namespace
 
+std::optional<QByteArray> encodeLine(QStringView line, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1251)
+        return windows1251Bytes(line);
+    return line.toUtf8();
+}
+
 bool breaksLineInEditor(QChar character)
 {
     const char16_t code = character.unicode();

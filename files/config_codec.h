@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace bindsmith {
 
 // How the characters of a script stand as bytes in its file.
@@ -39,6 +41,12 @@ EditorText decodeConfig(QByteArrayView bytes);
 // every other character is written in the encoding, or the whole text in
 // UTF-8 when the encoding cannot hold one of its characters.
 QByteArray encodeConfig(QStringView text, TextEncoding encoding);
+
+// One line of the editor's text, without its line end, in the encoding;
+// nothing when the encoding cannot hold one of its characters. The lines of
+// a text, each encoded so and joined by CR LF, are encodeConfig's bytes of
+// the text whenever every line could be encoded.
+std::optional<QByteArray> encodeLine(QStringView line, TextEncoding encoding);
 
 // Whether QTextDocument turns the character into a break between blocks when
 // it is put into the editor, so that it could not be told from a line end.
