@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "config_document.h"
-#include "editor_bytes.h"
+#include "editor_text_mirror.h"
 #include "form1_layout.h"
 #include "form_builder.h"
 #include "generator.h"
@@ -126,7 +126,7 @@ void TForm1::buildControls()
 
     m_controls.widget<QTabWidget>("tab")->setCurrentIndex(kStartPage);
     m_memo = m_controls.widget<QPlainTextEdit>("memo1");
-    m_editorBytes = new EditorBytes(*m_memo->document());
+    m_editorText = new EditorTextMirror(*m_memo->document());
     m_saveButton = m_controls.widget<QPushButton>("Button7");
     m_saveButton->setEnabled(false);
     auto* vipButton = m_controls.widget<QPushButton>("Button4");

@@ -16,7 +16,7 @@ class QPushButton;
 namespace bindsmith {
 
 class ConfigDocument;
-class EditorBytes;
+class EditorTextMirror;
 class VipSettings;
 
 // What the main window is given by whoever builds it.
@@ -92,7 +92,7 @@ private:
     QPlainTextEdit* m_memo = nullptr;
     QPushButton* m_saveButton = nullptr;
     std::unique_ptr<ConfigDocument> m_document;
-    EditorBytes* m_editorBytes = nullptr; // owned by the editor's document
+    EditorTextMirror* m_editorText = nullptr; // owned by the editor's document
     const VipSettings* m_vipSettings = nullptr;
 };
 

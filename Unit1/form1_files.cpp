@@ -3,7 +3,7 @@
 #include "form1.h"
 
 #include "config_document.h"
-#include "editor_bytes.h"
+#include "editor_text_mirror.h"
 #include "file_failure.h"
 #include "window_operations.h"
 
@@ -38,8 +38,6 @@ public:
 private:
     bool m_shown;
 };
-
-QString editorText(const QPlainTextEdit& editor) { return editor.document()->toRawText(); }
 
 } // namespace
 
@@ -76,7 +74,7 @@ void TForm1::N3Click()
         failure = m_document->open(*path, [this](const QString& text) {
             // The player sees no change when the text is the same, but the
             // file is the one now open: saving it back writes its own bytes.
-            if (text != editorText(*m_memo))
+            if (text != m_editorText->text())
                 m_memo->setPlainText(text);
         });
     }
@@ -92,8 +90,8 @@ void TForm1::N4Click()
 
 bool TForm1::saveEditorTo(const QString& path)
 {
-    const std::optional<FileFailure> failure = m_document->save(
-        path, [this](TextEncoding encoding) { return m_editorBytes->bytes(encoding); });
+    const std::optional<FileFailure> failure
+        = m_document->save(path, [this] { return m_editorText->text(); });
     if (failure)
         m_prompts.showError(failureText(*failure, path));
     return !failure;

@@ -6,6 +6,7 @@
 //   build/files-bench/bench/bench_files
 #include "config_codec.h"
 #include "config_file.h"
+#include "editor_text_mirror.h"
 #include "fake_prompts.h"
 #include "form1.h"
 #include "generator.h"
@@ -168,6 +169,29 @@ void editorTextAfterEdit(benchmark::State& state)
     }
 }
 BENCHMARK(editorTextAfterEdit)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+
+// The same, through the copy of the text the window keeps up to date.
+void editorTextKeptUpToDate(benchmark::State& state)
+{
+    const QString text = bindsmith::decodeConfig(scriptOfSize(state.range(0))).text;
+    QPlainTextEdit editor;
+    makeLikeTheWindowsEditor(editor);
+    editor.setPlainText(text);
+    bindsmith::EditorTextMirror kept(*editor.document());
+    kept.text();
+    QTextCursor middle(editor.document());
+    middle.setPosition(editor.document()->characterCount() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        middle.insertText(QStringLiteral("x"));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(kept.text());
+    }
+}
+BENCHMARK(editorTextKeptUpToDate)
     ->Arg(kMiB)
     ->Arg(bindsmith::kEditorCapacity)
     ->Unit(benchmark::kMillisecond);

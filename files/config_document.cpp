@@ -29,10 +29,11 @@ std::optional<FileFailure> ConfigDocument::open(const QString& path, const TextS
     return std::nullopt;
 }
 
-std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextBytes& text) const
+std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextSource& text) const
 {
     try {
-        const QByteArray bytes = m_unchangedBytes ? *m_unchangedBytes : text(m_encoding);
+        const QByteArray bytes
+            = m_unchangedBytes ? *m_unchangedBytes : encodeConfig(text(), m_encoding);
         return writeConfigFile(path, bytes, m_writeBytes);
     } catch (const std::bad_alloc&) {
         // The bytes never reached the file.

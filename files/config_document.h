@@ -18,9 +18,8 @@ namespace bindsmith {
 // the editor's text only when a save needs it.
 class ConfigDocument final {
 public:
-    // The editor's text as it is now, as encodeConfig() gives its bytes in
-    // the encoding.
-    using TextBytes = std::function<QByteArray(TextEncoding encoding)>;
+    // The editor's text as it is now, in the editor's form (see EditorText).
+    using TextSource = std::function<QString()>;
     // Puts a file's text into the editor.
     using TextShower = std::function<void(const QString& text)>;
 
@@ -34,7 +33,7 @@ public:
 
     // Writes the editor's text as the whole file at the path, in the
     // document's encoding (its own bytes while the text is unchanged).
-    std::optional<FileFailure> save(const QString& path, const TextBytes& text) const;
+    std::optional<FileFailure> save(const QString& path, const TextSource& text) const;
 
     // The editor's text changed: its bytes must be encoded anew.
     void edited();

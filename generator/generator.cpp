@@ -1,17 +1,10 @@
 #include "generator.h"
 
 #include "console_colours.h"
-#include "sections.h"
+#include "script_order.h"
 
 namespace bindsmith {
 namespace {
-
-constexpr const ScriptSection* scriptSections[] = {
-    &sections::header,         &sections::moveBinds,        &sections::weaponBinds,
-    &sections::userSettings,   &sections::mouseSettings,    &sections::consoleSettings,
-    &sections::weaponBuying,   &sections::specialFunctions, &sections::aliasLibrary,
-    &sections::clientSettings,
-};
 
 // Forms one line into `line` (reused across lines, so a run allocates only
 // while the buffer grows) and says whether the line is written at all.
@@ -24,11 +17,11 @@ bool formLine(const ScriptLine& row, const ControlReader& controls, std::string&
         line += row.text;
         return true;
     case Form::Bind:
-        line += R"(bind ")";
+        line += kBindOpen;
         line += controls.text(row.control);
-        line += R"(" ")";
+        line += kBindMiddle;
         line += row.text;
-        line += '"';
+        line += kBindClose;
         return true;
     case Form::Value:
         line += row.text;
@@ -59,7 +52,7 @@ void generate(const ControlReader& controls, LineSink& script)
     script.clear();
     std::string line;
     line.reserve(128);
-    for (const ScriptSection* section : scriptSections) {
+    for (const ScriptSection* section : scriptSections()) {
         for (const ScriptLine& row : *section) {
             if (formLine(row, controls, line))
                 script.appendLine(line);

@@ -56,4 +56,9 @@ constexpr ScriptLine framedLine(std::string_view before, std::string_view field,
 
 using ScriptSection = std::span<const ScriptLine>;
 
+// A bind line: kBindOpen, the key, kBindMiddle, the command, kBindClose.
+inline constexpr std::string_view kBindOpen = R"(bind ")";
+inline constexpr std::string_view kBindMiddle = R"(" ")";
+inline constexpr std::string_view kBindClose = R"(")";
+
 } // namespace bindsmith

@@ -23,4 +23,13 @@ public:
     virtual void appendLine(std::string_view line) = 0;
 };
 
+// Where reading a script puts what it found: the text of a key box or edit
+// field, and the tick of a check box, by the same names the tables use.
+class ControlWriter {
+public:
+    virtual ~ControlWriter() = default;
+    virtual void setText(std::string_view control, std::string_view text) = 0;
+    virtual void setTicked(std::string_view checkBox, bool ticked) = 0;
+};
+
 } // namespace bindsmith

@@ -46,6 +46,37 @@ public:
     }
 };
 
+// Sets the controls of a MapReader as reading a script sets a window's, and
+// records each call in order: "Edit4=2.5" for a text, "CheckBox3: ticked" or
+// "CheckBox3: unticked" for a check box.
+class MapWriter final : public ControlWriter {
+public:
+    std::vector<std::string> calls;
+
+    explicit MapWriter(MapReader& controls)
+        : controls_(controls)
+    {
+    }
+
+    void setText(std::string_view control, std::string_view text) override
+    {
+        controls_.texts[std::string(control)] = std::string(text);
+        calls.push_back(std::string(control) + "=" + std::string(text));
+    }
+
+    void setTicked(std::string_view checkBox, bool ticked) override
+    {
+        if (ticked)
+            controls_.ticked.emplace(checkBox);
+        else
+            controls_.ticked.erase(std::string(checkBox));
+        calls.push_back(std::string(checkBox) + (ticked ? ": ticked" : ": unticked"));
+    }
+
+private:
+    MapReader& controls_;
+};
+
 // Lines as the generator wrote them, and how often the script was emptied.
 class LineCollector final : public LineSink {
 public:

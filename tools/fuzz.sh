@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz target for opening and saving scripts (tests/fuzz) with clang
-# in build/fuzz and runs it for SECONDS seconds (20 when not given). Exits
-# non-zero when the build fails or the fuzzer finds a crash; the input that
-# caused it is left in build/fuzz/ as crash-*.
+# Builds the fuzz targets (tests/fuzz) with clang in build/fuzz and runs them
+# one after the other for SECONDS seconds in all (20 when not given), split
+# between them: opening and saving scripts, then reading a script back into
+# the controls. Exits non-zero when the build fails or a fuzzer finds a crash;
+# the input that caused it is left in build/fuzz/ as crash-* (opening and
+# saving) or reader-crash-* (reading).
 #
 #   tools/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -12,19 +14,28 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     echo "usage: $0 [SECONDS]   (a whole number of seconds, at least 1)" >&2
     exit 2
 fi
+# Each target runs at least a second.
+codec_seconds=$(((seconds + 1) / 2))
+reader_seconds=$((seconds - codec_seconds > 0 ? seconds - codec_seconds : 1))
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBINDSMITH_FUZZ=ON -DBINDSMITH_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzz_config_codec
+cmake --build "$build" -j2 --target fuzz_config_codec fuzz_script_reader
 
-# The seeds are copied, so that what the fuzzer adds stays in the build folder.
+# The seeds are copied, so that what each fuzzer adds stays in the build folder,
+# in a corpus of its own.
 corpus="$build/corpus"
 mkdir -p "$corpus"
 cp "$root"/tests/fuzz/corpus/* "$root/tests/data/standard.cfg" "$corpus/"
+reader_corpus="$build/corpus-reader"
+mkdir -p "$reader_corpus"
+cp "$root"/tests/fuzz/corpus/* "$root"/tests/data/*.cfg "$reader_corpus/"
 
 export QT_QPA_PLATFORM=offscreen
-"$build/tests/fuzz/fuzz_config_codec" -max_total_time="$seconds" -print_final_stats=1 \
+"$build/tests/fuzz/fuzz_config_codec" -max_total_time="$codec_seconds" -print_final_stats=1 \
     -artifact_prefix="$build/" "$corpus"
+"$build/tests/fuzz/fuzz_script_reader" -max_total_time="$reader_seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/reader-" "$reader_corpus"

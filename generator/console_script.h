@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace bindsmith {
+
+// One word of a console command. The console has no escapes, so every word is
+// a slice of the text it was read from and lives as long as that text.
+struct ConsoleWord {
+    std::string_view text; // without the double quotes around it
+    bool quoted = false;
+};
+
+// One top-level command: what stands between line ends, semicolons and
+// comments outside double quotes. A command has at least one word.
+struct ConsoleCommand {
+    std::vector<ConsoleWord> words;
+    std::size_t line = 0; // counted from 1
+};
+
+// The lines of a text without their line ends. LF, CR LF and a lone CR each
+// end a line; a line end at the very end of the text opens no further line.
+std::vector<std::string_view> consoleLines(std::string_view text);
+
+// Reads one line as the console does and appends its commands, in order:
+// `//` outside double quotes starts a comment, `;` outside them ends a
+// command, blanks and tabs part words, and a word that opens with a double
+// quote runs to the next double quote or to the end of the command.
+void appendConsoleCommands(std::string_view line, std::size_t lineNumber,
+                           std::vector<ConsoleCommand>& commands);
+
+// Every top-level command of a text, in the order the console runs them.
+std::vector<ConsoleCommand> readConsoleCommands(std::string_view text);
+
+// Command, variable and key names: equal when they differ only in the case of
+// ASCII letters.
+bool sameConsoleName(std::string_view a, std::string_view b);
+
+// Whether two commands have the same words by sameConsoleName, however each
+// word was quoted.
+bool sameWords(std::span<const ConsoleWord> a, std::span<const ConsoleWord> b);
+
+} // namespace bindsmith

@@ -1,0 +1,101 @@
+#include "reading_rows.h"
+
+#include "console_colours.h"
+#include "script_order.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace bindsmith::reading {
+namespace {
+
+std::size_t bucketOf(std::string_view text)
+{
+    if (text.empty())
+        return 256;
+    const char first = text.front();
+    return static_cast<unsigned char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);
+}
+
+} // namespace
+
+void FrameIndex::add(const Row& row)
+{
+    const std::string& before = row.frame->before;
+    if (!before.empty()) {
+        buckets_[bucketOf(before)].push_back(&row);
+        return;
+    }
+    for (auto& bucket : buckets_)
+        bucket.push_back(&row);
+}
+
+const std::vector<const Row*>& FrameIndex::candidates(std::string_view line) const
+{
+    return buckets_[bucketOf(line)];
+}
+
+Rows::Rows()
+{
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& line : *section) {
+            if (auto* kind = rowsOf(line.form))
+                kind->push_back(prepared(line));
+        }
+    }
+    // Indexed only now: the rows no longer move.
+    for (const Row& row : wholeLines)
+        wholeLineFrames.add(row);
+    for (const Row& row : binds)
+        bindFrames.add(row);
+    for (const ConsoleColour& colour : consoleColours())
+        colours.push_back({colour.name, wordsOf(colour.line)});
+}
+
+std::vector<Row>* Rows::rowsOf(ScriptLine::Form form)
+{
+    using Form = ScriptLine::Form;
+    switch (form) {
+    case Form::Fixed:
+        return nullptr;
+    case Form::Bind:
+        return &binds;
+    case Form::Value:
+    case Form::Framed:
+        return &wholeLines;
+    case Form::EitherOr:
+    case Form::ConsoleColour:
+        return &settings;
+    }
+    return nullptr;
+}
+
+Row Rows::prepared(const ScriptLine& line)
+{
+    const bool isCheckBox = line.form == ScriptLine::Form::EitherOr;
+    auto known = std::ranges::find(controls, line.control, &Control::name);
+    if (known == controls.end())
+        known = controls.insert(known, {line.control, isCheckBox});
+
+    Row row{&line, static_cast<std::size_t>(known - controls.begin()), lineFrame(line), {}, {}};
+    if (isCheckBox) {
+        row.whenTicked = wordsOf(line.text);
+        row.whenUnticked = wordsOf(line.alternative);
+    }
+    return row;
+}
+
+const Rows& rows()
+{
+    static const Rows prepared;
+    return prepared;
+}
+
+std::vector<ConsoleWord> wordsOf(std::string_view command)
+{
+    std::vector<ConsoleCommand> commands;
+    appendConsoleCommands(command, 1, commands);
+    return commands.empty() ? std::vector<ConsoleWord>() : std::move(commands.front().words);
+}
+
+} // namespace bindsmith::reading

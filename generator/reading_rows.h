@@ -1,0 +1,74 @@
+#pragma once
+
+#include "console_script.h"
+#include "line_frame.h"
+#include "script_line.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace bindsmith::reading {
+
+// A control the tables can set, once each, in the order they first name it.
+struct Control {
+    std::string_view name;
+    bool isCheckBox = false;
+};
+
+// A row that reads its control from a script.
+struct Row {
+    const ScriptLine* line = nullptr;
+    std::size_t control = 0;             // its place in Rows::controls
+    std::optional<LineFrame> frame;      // bind, value and framed rows
+    std::vector<ConsoleWord> whenTicked; // either/or rows
+    std::vector<ConsoleWord> whenUnticked;
+};
+
+// Rows by the first byte of their frame, letter case folded, so that a line
+// is held only against the few frames it could be in.
+class FrameIndex {
+public:
+    void add(const Row& row);
+    const std::vector<const Row*>& candidates(std::string_view line) const;
+
+private:
+    std::array<std::vector<const Row*>, 257> buckets_; // the last: the empty line
+};
+
+struct Colour {
+    std::string_view name;
+    std::vector<ConsoleWord> words;
+};
+
+// The section tables as reading needs them, by how a line is matched to a
+// row: as a whole line (value and framed rows), as a bind, or as a command of
+// fixed words (either/or and colour rows). Fixed lines set nothing.
+class Rows {
+public:
+    Rows();
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+
+    std::vector<Control> controls;
+    std::vector<Row> wholeLines;
+    std::vector<Row> binds;
+    std::vector<Row> settings;
+    FrameIndex wholeLineFrames;
+    FrameIndex bindFrames;
+    std::vector<Colour> colours;
+
+private:
+    std::vector<Row>* rowsOf(ScriptLine::Form form);
+    Row prepared(const ScriptLine& line);
+};
+
+// Built once, on first use.
+const Rows& rows();
+
+// The words of a command written as text, such as an either/or line.
+std::vector<ConsoleWord> wordsOf(std::string_view command);
+
+} // namespace bindsmith::reading

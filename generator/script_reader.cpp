@@ -1,0 +1,214 @@
+#include "script_reader.h"
+
+#include "console_script.h"
+#include "game_keys.h"
+#include "reading_rows.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace bindsmith {
+namespace {
+
+using reading::Row;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view withoutLeadingBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    text = withoutLeadingBlanks(text);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The control's text in a line of the frame's form. The fixed parts of a
+// command compare without regard to letter case, as the console's names do;
+// a comment is text and compares exactly.
+std::optional<std::string_view> insideFrame(std::string_view line, const LineFrame& frame)
+{
+    if (line.size() < frame.before.size() + frame.after.size())
+        return std::nullopt;
+    const auto same = frame.before.starts_with("//")
+                          ? [](std::string_view a, std::string_view b) { return a == b; }
+                          : sameConsoleName;
+    // The end first: the bind frames differ only there.
+    if (!same(line.substr(line.size() - frame.after.size()), frame.after)
+        || !same(line.substr(0, frame.before.size()), frame.before))
+        return std::nullopt;
+    return line.substr(frame.before.size(), line.size() - frame.before.size() - frame.after.size());
+}
+
+// The game writes its values as one quoted word (`sensitivity "2.500000"`);
+// any other text is the control's text as it stands, blanks included.
+std::string_view unquoted(std::string_view text)
+{
+    const std::string_view word = trimmed(text);
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"'
+        && word.substr(1, word.size() - 2).find('"') == std::string_view::npos)
+        return word.substr(1, word.size() - 2);
+    return text;
+}
+
+// The command a `bind` gives its key: the console joins the words after the
+// key with one blank, so `bind t impulse 201` binds "impulse 201".
+std::optional<std::string> boundCommand(const ConsoleCommand& command)
+{
+    const auto& words = command.words;
+    if (words.size() < 3 || !sameConsoleName(words[0].text, "bind"))
+        return std::nullopt;
+    std::string joined(words[2].text);
+    for (std::size_t at = 3; at < words.size(); ++at) {
+        joined += ' ';
+        joined += words[at].text;
+    }
+    return std::string(trimmed(joined));
+}
+
+// What the script said of one control so far.
+struct Said {
+    bool said = false;
+    bool ticked = false;
+    std::string text;
+};
+
+// One script read top to bottom, line by line.
+class Reading {
+public:
+    Reading()
+        : rows_(reading::rows())
+        , said_(rows_.controls.size())
+    {
+    }
+
+    void readLine(std::string_view line, std::size_t number)
+    {
+        const std::string_view body = withoutLeadingBlanks(line);
+        // A line in a value or framed row's form is that row's whole line,
+        // whatever commands the control's text in it spells.
+        for (const Row* row : rows_.wholeLineFrames.candidates(body)) {
+            if (const auto text = insideFrame(body, *row->frame)) {
+                say(*row).text = unquoted(*text);
+                return;
+            }
+        }
+
+        commands_.clear();
+        appendConsoleCommands(line, number, commands_);
+        boundRows_.assign(commands_.size(), nullptr);
+        for (std::size_t at = 0; at < commands_.size(); ++at)
+            boundRows_[at] = bindRowOf(commands_[at]);
+
+        // A key text with a double quote in it breaks its bind line into other
+        // words; the line is still the row's when it binds nothing to the
+        // row's command otherwise, and its stray commands do not count.
+        for (const Row* row : rows_.bindFrames.candidates(body)) {
+            const auto key = insideFrame(body, *row->frame);
+            if (key && std::ranges::find(boundRows_, row) == boundRows_.end()) {
+                bind(*row, *key, number);
+                return;
+            }
+        }
+
+        for (std::size_t at = 0; at < commands_.size(); ++at) {
+            if (boundRows_[at])
+                bind(*boundRows_[at], commands_[at].words[1].text, number);
+            else
+                setting(commands_[at]);
+        }
+    }
+
+    ScriptReading finish(ControlWriter& controls)
+    {
+        ScriptReading report;
+        if (std::ranges::none_of(said_, &Said::said))
+            return report;
+        for (std::size_t at = 0; at < said_.size(); ++at) {
+            const reading::Control& control = rows_.controls[at];
+            if (!said_[at].said) {
+                report.unmentioned.push_back(control.name);
+                continue;
+            }
+            if (control.isCheckBox)
+                controls.setTicked(control.name, said_[at].ticked);
+            else
+                controls.setText(control.name, said_[at].text);
+            report.set.push_back(control.name);
+        }
+        report.laterBinds = std::move(laterBinds_);
+        return report;
+    }
+
+private:
+    Said& say(const Row& row)
+    {
+        Said& said = said_[row.control];
+        said.said = true;
+        return said;
+    }
+
+    const Row* bindRowOf(const ConsoleCommand& command) const
+    {
+        const auto bound = boundCommand(command);
+        if (!bound)
+            return nullptr;
+        const auto row = std::ranges::find_if(
+            rows_.binds, [&](const Row& each) { return sameConsoleName(each.line->text, *bound); });
+        return row == rows_.binds.end() ? nullptr : &*row;
+    }
+
+    void bind(const Row& row, std::string_view key, std::size_t number)
+    {
+        if (said_[row.control].said) {
+            laterBinds_.push_back({rows_.controls[row.control].name, std::string(key), number});
+            return;
+        }
+        say(row).text = gameKeyName(key).value_or(key);
+    }
+
+    void setting(const ConsoleCommand& command)
+    {
+        for (const Row& row : rows_.settings) {
+            if (row.line->form == ScriptLine::Form::EitherOr) {
+                if (sameWords(command.words, row.whenTicked))
+                    say(row).ticked = true;
+                else if (sameWords(command.words, row.whenUnticked))
+                    say(row).ticked = false;
+                continue;
+            }
+            const auto colour
+                = std::ranges::find_if(rows_.colours, [&](const reading::Colour& each) {
+                      return sameWords(command.words, each.words);
+                  });
+            if (colour != rows_.colours.end())
+                say(row).text = colour->name;
+        }
+    }
+
+    const reading::Rows& rows_;
+    std::vector<Said> said_;               // by the place of the control in rows_.controls
+    std::vector<ConsoleCommand> commands_; // the current line's, kept for their room
+    std::vector<const Row*> boundRows_;    // the bind row of each of those, if any
+    std::vector<LaterBind> laterBinds_;
+};
+
+} // namespace
+
+ScriptReading readScript(std::string_view text, ControlWriter& controls)
+{
+    Reading reading;
+    std::size_t number = 0;
+    for (const std::string_view line : consoleLines(text))
+        reading.readLine(line, ++number);
+    return reading.finish(controls);
+}
+
+} // namespace bindsmith

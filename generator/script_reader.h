@@ -1,0 +1,50 @@
+#pragma once
+
+#include "script_source.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bindsmith {
+
+// A bind of a command that an earlier bind in the script already gave a key:
+// the box keeps the first.
+struct LaterBind {
+    std::string_view control;
+    std::string key;      // as the script writes it
+    std::size_t line = 0; // counted from 1
+};
+
+// What reading a script did. The control names point into the static tables.
+struct ScriptReading {
+    // The controls that were set, in the order of the tables, each once.
+    std::vector<std::string_view> set;
+    // The controls a script can set but this one says nothing about; empty
+    // when it set nothing at all.
+    std::vector<std::string_view> unmentioned;
+    std::vector<LaterBind> laterBinds;
+
+    bool nothingRead() const { return set.empty(); }
+};
+
+// Sets the controls from a script (UTF-8 bytes, any line ends), walking the
+// same section tables the generator writes from, so that a script the
+// generator wrote sets the controls it was written from:
+// - a bind row's box takes the key of the first top-level `bind` of the
+//   row's command (blanks around it and letter case ignored); a game key name
+//   takes its one spelling, any other key stays as written;
+// - a value or framed row's control takes the rest of the last line in the
+//   row's form, less the double quotes when it is one quoted word;
+// - an either/or row's box follows the last command of either form, and the
+//   colour box the last command that is the colour line of a colour name.
+// Nothing else is touched. When nothing matched, nothing is set at all.
+// Written again, the controls give the same script, but for texts whose
+// reading is left open by the script itself: a game key name in other letter
+// case than the boxes' lists, a colour text that is no colour name, a value
+// wholly in double quotes, and a key text with a double quote that makes its
+// own bind line bind the same command to another key (such as `k" "`).
+ScriptReading readScript(std::string_view text, ControlWriter& controls);
+
+} // namespace bindsmith

@@ -1,0 +1,142 @@
+// Any bytes read as a script. The console's reading keeps its shape: every
+// command has words, each a slice of the text within one line, and an
+// unquoted word is never empty and holds no blank. Reading sets each control
+// at most once. And the controls read, written into a script and read again,
+// come back the same, unless a key read holds a double quote: such a key can
+// spell a bind of its own command in its line.
+#include "console_script.h"
+#include "generator.h"
+#include "script_order.h"
+#include "script_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+using namespace bindsmith;
+
+namespace {
+
+void require(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "fuzz_script_reader: %s\n", what);
+        std::abort();
+    }
+}
+
+// Controls in memory: what reading sets, what generating reads.
+class Controls final : public ControlReader, public ControlWriter {
+public:
+    std::map<std::string, std::string, std::less<>> texts;
+    std::map<std::string, bool, std::less<>> ticks;
+    std::multiset<std::string, std::less<>> written;
+
+    std::string text(std::string_view control) const override
+    {
+        const auto found = texts.find(control);
+        return found == texts.end() ? std::string() : found->second;
+    }
+    bool isTicked(std::string_view checkBox) const override
+    {
+        const auto found = ticks.find(checkBox);
+        return found != ticks.end() && found->second;
+    }
+    void setText(std::string_view control, std::string_view value) override
+    {
+        texts[std::string(control)] = std::string(value);
+        written.emplace(control);
+    }
+    void setTicked(std::string_view checkBox, bool ticked) override
+    {
+        ticks[std::string(checkBox)] = ticked;
+        written.emplace(checkBox);
+    }
+};
+
+class Script final : public LineSink {
+public:
+    std::string text;
+    void clear() override { text.clear(); }
+    void appendLine(std::string_view line) override
+    {
+        text += line;
+        text += "\r\n";
+    }
+};
+
+void checkCommands(std::string_view text)
+{
+    std::size_t lastLine = 0;
+    for (const ConsoleCommand& command : readConsoleCommands(text)) {
+        require(!command.words.empty(), "a command without words");
+        require(command.line >= lastLine && command.line >= 1, "commands out of line order");
+        lastLine = command.line;
+        for (const ConsoleWord& word : command.words) {
+            require(word.text.data() >= text.data()
+                        && word.text.data() + word.text.size() <= text.data() + text.size(),
+                    "a word outside the text");
+            require(word.text.find_first_of("\r\n") == std::string_view::npos,
+                    "a word across a line end");
+            if (!word.quoted)
+                require(!word.text.empty()
+                            && word.text.find_first_of(" \t") == std::string_view::npos,
+                        "an unquoted word empty or with a blank");
+        }
+    }
+}
+
+bool anyKeyWithAQuote(const Controls& controls)
+{
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form == ScriptLine::Form::Bind
+                && controls.text(row.control).find('"') != std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool sameControls(const Controls& a, const Controls& b)
+{
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form == ScriptLine::Form::EitherOr) {
+                if (a.isTicked(row.control) != b.isTicked(row.control))
+                    return false;
+            } else if (row.form != ScriptLine::Form::Fixed
+                       && a.text(row.control) != b.text(row.control)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkCommands(text);
+
+    Controls read;
+    const ScriptReading reading = readScript(text, read);
+    const std::set<std::string, std::less<>> distinct(read.written.begin(), read.written.end());
+    require(distinct.size() == read.written.size(), "a control set twice");
+    require(read.written.size() == reading.set.size(), "a control set but not reported");
+    if (reading.set.empty() || anyKeyWithAQuote(read))
+        return 0;
+
+    Script script;
+    generate(read, script);
+    Controls again;
+    readScript(script.text, again);
+    require(sameControls(read, again), "controls read from a script changed on a second reading");
+    return 0;
+}

@@ -1,0 +1,708 @@
+// Reading a script back into the controls: the console's reading of a text,
+// the game's key names, each row's reading, the game's own config, and the
+// round trip from controls to script to controls.
+#include "console_colours.h"
+#include "console_script.h"
+#include "game_keys.h"
+#include "generator.h"
+#include "golden.h"
+#include "key_names.h"
+#include "script_fixtures.h"
+#include "script_order.h"
+#include "script_reader.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+using namespace bindsmith;
+using bindsmith::testing::LineCollector;
+using bindsmith::testing::MapReader;
+using bindsmith::testing::MapWriter;
+
+Q_DECLARE_METATYPE(bindsmith::testing::MapReader)
+
+namespace {
+
+using Form = ScriptLine::Form;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view bytes(const QByteArray& text)
+{
+    return {text.constData(), static_cast<std::size_t>(text.size())};
+}
+
+QStringList listOf(const auto& texts)
+{
+    QStringList list;
+    for (const auto& text : texts)
+        list << qs(text);
+    return list;
+}
+
+// A command as "line:word word", quoted words in their double quotes.
+QString rendered(const ConsoleCommand& command)
+{
+    QStringList words;
+    for (const ConsoleWord& word : command.words)
+        words << (word.quoted ? '"' + qs(word.text) + '"' : qs(word.text));
+    return QString::number(command.line) + ':' + words.join(' ');
+}
+
+std::string generated(const MapReader& controls)
+{
+    LineCollector script;
+    generate(controls, script);
+    return script.fileText();
+}
+
+// Every control a script can set, in the order of the tables, each once.
+std::vector<std::string_view> readableControls()
+{
+    std::vector<std::string_view> controls;
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form != Form::Fixed
+                && std::ranges::find(controls, row.control) == controls.end())
+                controls.push_back(row.control);
+        }
+    }
+    return controls;
+}
+
+// The same controls, each holding something else than in `state`.
+MapReader otherThan(const MapReader& state)
+{
+    MapReader other;
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form == Form::EitherOr) {
+                if (!state.isTicked(row.control))
+                    other.ticked.emplace(row.control);
+            } else if (row.form != Form::Fixed) {
+                other.texts[std::string(row.control)] = "other";
+            }
+        }
+    }
+    return other;
+}
+
+struct RoundTrip {
+    std::string first;
+    std::string second;
+    ScriptReading reading;
+};
+
+// Generates from `state`, reads that into controls holding other values and
+// generates again.
+RoundTrip roundTrip(const MapReader& state)
+{
+    RoundTrip trip;
+    trip.first = generated(state);
+    MapReader read = otherThan(state);
+    MapWriter writer(read);
+    trip.reading = readScript(trip.first, writer);
+    trip.second = generated(read);
+    return trip;
+}
+
+// Where two scripts first differ, for a failure message.
+QString firstDifference(const std::string& expected, const std::string& actual)
+{
+    const std::vector<std::string_view> was = consoleLines(expected);
+    const std::vector<std::string_view> is = consoleLines(actual);
+    for (std::size_t at = 0; at < std::max(was.size(), is.size()); ++at) {
+        const std::string_view a = at < was.size() ? was[at] : "(none)";
+        const std::string_view b = at < is.size() ? is[at] : "(none)";
+        if (a != b)
+            return QStringLiteral("line %1: wrote [%2], read back as [%3]")
+                .arg(at + 1)
+                .arg(qs(a), qs(b));
+    }
+    return {};
+}
+
+// A generated script speaks of every control it can, the colour box only
+// when it holds a colour name.
+bool reportsAGeneratedScript(const ScriptReading& reading, bool hasColourName)
+{
+    const auto all = readableControls();
+    std::vector<std::string_view> expectedSet = all;
+    std::vector<std::string_view> expectedUnmentioned;
+    if (!hasColourName) {
+        std::erase(expectedSet, "ComboBox24");
+        expectedUnmentioned.push_back("ComboBox24");
+    }
+    return reading.set == expectedSet && reading.unmentioned == expectedUnmentioned
+           && reading.laterBinds.empty();
+}
+
+// What each row of a generated state may hold; texts wholly in double quotes
+// and key names in other letter case read back otherwise by design.
+class StateMaker {
+public:
+    explicit StateMaker(std::uint32_t seed)
+        : random_(seed)
+    {
+    }
+
+    MapReader next()
+    {
+        MapReader state;
+        for (const ScriptSection* section : scriptSections()) {
+            for (const ScriptLine& row : *section) {
+                const std::string control(row.control);
+                switch (row.form) {
+                case Form::Fixed:
+                    break;
+                case Form::Bind:
+                    state.texts[control] = key();
+                    break;
+                case Form::Value:
+                case Form::Framed:
+                    state.texts[control] = chance(2) ? number() : text(R"( ;/"\ab'Z)");
+                    break;
+                case Form::EitherOr:
+                    if (chance(2))
+                        state.ticked.insert(control);
+                    break;
+                case Form::ConsoleColour:
+                    state.texts[control] = colour();
+                    break;
+                }
+            }
+        }
+        return state;
+    }
+
+private:
+    bool chance(int in) { return std::uniform_int_distribution(1, in)(random_) == 1; }
+
+    template <typename Range>
+    auto pick(const Range& range)
+    {
+        const auto size = static_cast<int>(std::size(range));
+        return *(std::begin(range) + std::uniform_int_distribution(0, size - 1)(random_));
+    }
+
+    std::string key()
+    {
+        if (chance(10))
+            return {};
+        if (chance(10)) {
+            // Odd texts typed into a box, without a double quote.
+            std::string typed = text(" ;/\\az1_-");
+            while (gameKeyName(typed).value_or(typed) != typed)
+                typed = text(" ;/\\az1_-");
+            return typed;
+        }
+        return std::string(chance(10) ? pick(listedMouseButtons()) : pick(listedKeyNames()));
+    }
+
+    std::string number()
+    {
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+        case 0:
+            return std::to_string(std::uniform_int_distribution(0, 2000)(random_));
+        case 1:
+            return std::to_string(std::uniform_real_distribution(0.0, 20.0)(random_));
+        case 2:
+            return "-" + std::to_string(std::uniform_int_distribution(0, 9)(random_)) + ".5";
+        default:
+            return {};
+        }
+    }
+
+    std::string text(std::string_view alphabet)
+    {
+        while (true) {
+            std::string made;
+            for (int n = std::uniform_int_distribution(0, 12)(random_); n > 0; --n)
+                made += pick(alphabet);
+            const auto first = made.find_first_not_of(' ');
+            const auto last = made.find_last_not_of(' ');
+            const bool wholeQuoted = first != std::string::npos && last > first
+                                     && made[first] == '"' && made[last] == '"';
+            if (!wholeQuoted)
+                return made;
+        }
+    }
+
+    std::string colour()
+    {
+        if (chance(5))
+            return chance(2) ? std::string() : std::string("Yellow");
+        std::vector<std::string_view> names;
+        for (const ConsoleColour& each : consoleColours())
+            names.push_back(each.name);
+        return std::string(pick(names));
+    }
+
+    std::mt19937 random_;
+};
+
+// Reads a text and says whether what the writer was told agrees with the
+// report: each control at most once, in the report's order, and an empty
+// report exactly when nothing was set.
+bool readsConsistently(std::string_view text, MapWriter& writer, ScriptReading& reading)
+{
+    reading = readScript(text, writer);
+    QStringList named;
+    for (const std::string& call : writer.calls)
+        named << qs(std::string_view(call).substr(0, call.find_first_of("=:")));
+    const QStringList reported = listOf(reading.set);
+    const std::set<std::string_view> once(reading.set.begin(), reading.set.end());
+    const bool nothing = reading.set.empty();
+    return named == reported && once.size() == reading.set.size()
+           && (!nothing || (reading.unmentioned.empty() && reading.laterBinds.empty()))
+           && (nothing
+               || reading.set.size() + reading.unmentioned.size() == readableControls().size());
+}
+
+} // namespace
+
+class TestScriptReader final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void consoleReadsCommands_data();
+    void consoleReadsCommands();
+    void gameKeyNamesTakeOneSpelling_data();
+    void gameKeyNamesTakeOneSpelling();
+    void everyListedNameIsAGameKeyAsItStands();
+    void readsEachRowKind_data();
+    void readsEachRowKind();
+    void readsTheGamesOwnConfig();
+    void leavesControlsWithoutALineAlone();
+    void roundTripGivesTheSameScript_data();
+    void roundTripGivesTheSameScript();
+    void roundTripOverRandomStates();
+    void survivesBadInput_data();
+    void survivesBadInput();
+};
+
+void TestScriptReader::consoleReadsCommands_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("words at blanks and tabs")
+        << QByteArray("bind\tw  +forward ") << QStringList{"1:bind w +forward"};
+    QTest::newRow("quoted words keep blanks")
+        << QByteArray(R"(bind "a b" " say hi ")") << QStringList{R"(1:bind "a b" " say hi ")"};
+    QTest::newRow("empty quoted word")
+        << QByteArray(R"(bind "" x)") << QStringList{R"(1:bind "" x)"};
+    QTest::newRow("quoted word ends a word")
+        << QByteArray(R"("a"b"c")") << QStringList{R"(1:"a" b"c")"};
+    QTest::newRow("semicolons part commands")
+        << QByteArray("a;b ; c") << QStringList{"1:a", "1:b", "1:c"};
+    QTest::newRow("semicolon inside quotes")
+        << QByteArray(R"(alias x "a;b"; y)") << QStringList{R"(1:alias x "a;b")", "1:y"};
+    QTest::newRow("quote inside a word guards a semicolon")
+        << QByteArray(R"(a"b;c" d)") << QStringList{R"(1:a"b;c" d)"};
+    QTest::newRow("empty commands") << QByteArray(" ; ;\t;") << QStringList{};
+    QTest::newRow("comment after a command")
+        << QByteArray("bind w +forward // walk; bind s +back") << QStringList{"1:bind w +forward"};
+    QTest::newRow("comment glued to a word") << QByteArray("echo a//b") << QStringList{"1:echo a"};
+    QTest::newRow("comment inside quotes")
+        << QByteArray(R"(echo "a//b" // c)") << QStringList{R"(1:echo "a//b")"};
+    QTest::newRow("comment line") << QByteArray("// bind w +forward") << QStringList{};
+    QTest::newRow("one slash") << QByteArray("echo a/b") << QStringList{"1:echo a/b"};
+    QTest::newRow("LF, CR LF and CR")
+        << QByteArray("a\nb\r\nc\rd") << QStringList{"1:a", "2:b", "3:c", "4:d"};
+    QTest::newRow("empty lines count") << QByteArray("\n\r\n\ra") << QStringList{"4:a"};
+    QTest::newRow("CR CR ends two lines") << QByteArray("a\r\rb") << QStringList{"1:a", "3:b"};
+    QTest::newRow("LF CR ends two lines") << QByteArray("a\n\rb") << QStringList{"1:a", "3:b"};
+    QTest::newRow("line end at the end") << QByteArray("a\r\n") << QStringList{"1:a"};
+    QTest::newRow("unbalanced quote runs to the line end")
+        << QByteArray(R"(bind "w +forward; x // y)")
+        << QStringList{R"(1:bind "w +forward; x // y")"};
+    QTest::newRow("unbalanced quote stops at the line end")
+        << QByteArray("echo \"a\nb;c") << QStringList{R"(1:echo "a")", "2:b", "2:c"};
+    QTest::newRow("alias body is one word")
+        << QByteArray(R"(alias go "bind w +forward; +jump")")
+        << QStringList{R"(1:alias go "bind w +forward; +jump")"};
+    QTest::newRow("letter case kept") << QByteArray(R"(BIND "TAB" "+ShowScores")")
+                                      << QStringList{R"(1:BIND "TAB" "+ShowScores")"};
+    QTest::newRow("empty text") << QByteArray() << QStringList{};
+}
+
+void TestScriptReader::consoleReadsCommands()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, commands);
+    QStringList read;
+    for (const ConsoleCommand& command : readConsoleCommands(bytes(text)))
+        read << rendered(command);
+    QCOMPARE(read, commands);
+}
+
+void TestScriptReader::gameKeyNamesTakeOneSpelling_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isKey");
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("mouse button in capitals") << "MOUSE1" << true << "mouse1";
+    QTest::newRow("named key in capitals") << "TAB" << true << "tab";
+    QTest::newRow("function key in small letters") << "f9" << true << "F9";
+    QTest::newRow("keypad key in mixed case") << "Kp_Slash" << true << "kp_slash";
+    QTest::newRow("wheel, not in the lists") << "MWHEELUP" << true << "mwheelup";
+    QTest::newRow("last auxiliary key") << "AUX32" << true << "aux32";
+    QTest::newRow("named semicolon") << "SemiColon" << true << "semicolon";
+    QTest::newRow("capital letter") << "Q" << true << "q";
+    QTest::newRow("printable character not listed") << "!" << true << "!";
+    QTest::newRow("listed character") << "*" << true << "*";
+    QTest::newRow("no such auxiliary key") << "aux33" << false << "";
+    QTest::newRow("no sixth mouse button") << "mouse6" << false << "";
+    QTest::newRow("blank before a name") << " space" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("tab character") << "\t" << false << "";
+    QTest::newRow("letter outside ASCII") << QStringLiteral("é") << false << "";
+}
+
+void TestScriptReader::gameKeyNamesTakeOneSpelling()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isKey);
+    QFETCH(QString, spelling);
+    const std::string utf8 = text.toStdString();
+    const auto name = gameKeyName(utf8);
+    QCOMPARE(name.has_value(), isKey);
+    if (isKey)
+        QCOMPARE(qs(*name), spelling);
+}
+
+void TestScriptReader::everyListedNameIsAGameKeyAsItStands()
+{
+    std::vector<std::string_view> listed(listedKeyNames().begin(), listedKeyNames().end());
+    listed.insert(listed.end(), listedMouseButtons().begin(), listedMouseButtons().end());
+    for (const std::string_view name : listed) {
+        QCOMPARE(qs(gameKeyName(name).value_or("(none)")), qs(name));
+        const std::string upper = QString(qs(name)).toUpper().toStdString();
+        QCOMPARE(qs(gameKeyName(upper).value_or("(none)")), qs(name));
+    }
+    // One table: each name once, whatever its case.
+    std::set<QString> seen;
+    for (const std::string_view name : gameKeyNames())
+        QVERIFY2(seen.insert(qs(name).toLower()).second, qPrintable(qs(name)));
+}
+
+void TestScriptReader::readsEachRowKind_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("laterBinds");
+    const QStringList none;
+
+    // Bind rows.
+    QTest::newRow("key name in capitals")
+        << QByteArray(R"(bind "MOUSE1" "+attack")") << QStringList{"ComboBox8=mouse1"} << none;
+    QTest::newRow("function key in small letters")
+        << QByteArray(R"(bind "f9" "buy")") << QStringList{"ComboBox32=F9"} << none;
+    QTest::newRow("game key the lists lack")
+        << QByteArray(R"(bind "MWHEELUP" "invprev")") << QStringList{"ComboBox15=mwheelup"} << none;
+    QTest::newRow("capital letter")
+        << QByteArray(R"(bind "Q" "lastinv")") << QStringList{"ComboBox13=q"} << none;
+    QTest::newRow("other printable character")
+        << QByteArray(R"(bind "!" "drop")") << QStringList{"ComboBox16=!"} << none;
+    QTest::newRow("blank before a key name")
+        << QByteArray(R"(bind " space" "+jump")") << QStringList{"ComboBox5= space"} << none;
+    QTest::newRow("a control's name as key") << QByteArray(R"(bind "ComboBox1" "+forward")")
+                                             << QStringList{"ComboBox1=ComboBox1"} << none;
+    QTest::newRow("no key name, case kept")
+        << QByteArray(R"(bind "Space Bar" "+jump")") << QStringList{"ComboBox5=Space Bar"} << none;
+    QTest::newRow("empty key") << QByteArray(R"(bind "" "invnext")") << QStringList{"ComboBox14="}
+                               << none;
+    QTest::newRow("command with blanks and capitals")
+        << QByteArray(R"(bind k " +JUMP	")") << QStringList{"ComboBox5=k"} << none;
+    QTest::newRow("command of two unquoted words")
+        << QByteArray("bind t impulse 201") << QStringList{"ComboBox18=t"} << none;
+    QTest::newRow("command name in capitals")
+        << QByteArray("BIND z +speed") << QStringList{"ComboBox7=z"} << none;
+    QTest::newRow("first bind of a command counts")
+        << QByteArray("bind a +jump\nbind B +jump\nbind c +JUMP") << QStringList{"ComboBox5=a"}
+        << QStringList{"ComboBox5=B@2", "ComboBox5=c@3"};
+    QTest::newRow("two binds on one line") << QByteArray(R"(bind "w" "+forward"; bind "s" "+back")")
+                                           << QStringList{"ComboBox1=w", "ComboBox2=s"} << none;
+    QTest::newRow("set in table order") << QByteArray("bind s +back\rbind w +forward")
+                                        << QStringList{"ComboBox1=w", "ComboBox2=s"} << none;
+    QTest::newRow("comment after a bind")
+        << QByteArray("bind w +forward // walk") << QStringList{"ComboBox1=w"} << none;
+    QTest::newRow("bind in a comment") << QByteArray("// bind w +forward") << none << none;
+    QTest::newRow("bind in an alias body")
+        << QByteArray(R"(alias go "bind w +forward")") << none << none;
+    QTest::newRow("slot bind") << QByteArray(R"(bind "1" "slot1")") << none << none;
+    QTest::newRow("bind without command") << QByteArray("bind w") << none << none;
+    QTest::newRow("double quote in a key")
+        << QByteArray(R"(bind "a"b" "+use")") << QStringList{R"(ComboBox17=a"b)"} << none;
+    QTest::newRow("commands spelt by a key do not count")
+        << QByteArray(R"(bind "x"; net_graph 3; "" "+showscores")")
+        << QStringList{R"(ComboBox29=x"; net_graph 3; ")"} << none;
+
+    // Value and framed rows.
+    QTest::newRow("value as the game writes it")
+        << QByteArray(R"(sensitivity "2.500000")") << QStringList{"Edit4=2.500000"} << none;
+    QTest::newRow("value with trailing blanks")
+        << QByteArray("sensitivity 3  ") << QStringList{"Edit4=3  "} << none;
+    QTest::newRow("value name in capitals")
+        << QByteArray("SENSITIVITY 3") << QStringList{"Edit4=3"} << none;
+    QTest::newRow("blanks inside the quotes")
+        << QByteArray(R"(name " Lazy Fox ")") << QStringList{"Edit1= Lazy Fox "} << none;
+    QTest::newRow("last value counts")
+        << QByteArray("name A\nname \"B\"") << QStringList{"Edit1=B"} << none;
+    QTest::newRow("name from its three places, last counts")
+        << QByteArray("echo ** ==C== config loaded **\n//For A\nname B") << QStringList{"Edit1=B"}
+        << none;
+    QTest::newRow("value keeps the rest of its line")
+        << QByteArray(R"(name a; m_filter 1 // "x")")
+        << QStringList{R"(Edit1=a; m_filter 1 // "x")"} << none;
+    QTest::newRow("two quoted words stay as written")
+        << QByteArray(R"(name "a" "b")") << QStringList{R"(Edit1="a" "b")"} << none;
+    QTest::newRow("empty value") << QByteArray("name ") << QStringList{"Edit1="} << none;
+    QTest::newRow("no blank after the name") << QByteArray("sensitivity") << none << none;
+    QTest::newRow("player name comment")
+        << QByteArray("//For Lazy Fox") << QStringList{"Edit1=Lazy Fox"} << none;
+    QTest::newRow("comment in other letter case") << QByteArray("//for Lazy Fox") << none << none;
+    QTest::newRow("date comment") << QByteArray("//Your config was created 16.05.2026 ")
+                                  << QStringList{"Edit8=16.05.2026 "} << none;
+    QTest::newRow("closing line") << QByteArray("echo ** ==Lazy Fox== config loaded **")
+                                  << QStringList{"Edit1=Lazy Fox"} << none;
+    QTest::newRow("closing line without its end")
+        << QByteArray("echo ** ==Lazy Fox") << none << none;
+
+    // Either/or rows.
+    QTest::newRow("ticked form") << QByteArray("m_filter 1") << QStringList{"CheckBox3: ticked"}
+                                 << none;
+    QTest::newRow("unticked form, quoted words")
+        << QByteArray(R"(setinfo "ah" "0")") << QStringList{"CheckBox10: unticked"} << none;
+    QTest::newRow("variable in capitals")
+        << QByteArray(R"(HUD_FASTSWITCH "1")") << QStringList{"CheckBox2: ticked"} << none;
+    QTest::newRow("last form counts")
+        << QByteArray("m_filter 1; m_filter 0") << QStringList{"CheckBox3: unticked"} << none;
+    QTest::newRow("neither form") << QByteArray("m_filter 2") << none << none;
+    QTest::newRow("a word more") << QByteArray("m_filter 1 1") << none << none;
+    QTest::newRow("same variable, other value")
+        << QByteArray(R"(crosshair "1.000000")") << none << none;
+
+    // The colour row.
+    QTest::newRow("colour line") << QByteArray(R"(con_color "300 3 3")")
+                                 << QStringList{"ComboBox24=red"} << none;
+    QTest::newRow("colour line in capitals")
+        << QByteArray(R"(CON_COLOR "22 40 333 333")") << QStringList{"ComboBox24=blue"} << none;
+    QTest::newRow("colour numbers unquoted") << QByteArray("con_color 300 3 3") << none << none;
+    QTest::newRow("colour of no name") << QByteArray(R"(con_color "255 180 30")") << none << none;
+
+    // Nothing to read.
+    QTest::newRow("unknown command") << QByteArray("echo hi") << none << none;
+    QTest::newRow("empty text") << QByteArray() << none << none;
+}
+
+void TestScriptReader::readsEachRowKind()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, laterBinds);
+    MapReader controls;
+    MapWriter writer(controls);
+    ScriptReading reading;
+    QVERIFY(readsConsistently(bytes(script), writer, reading));
+    QCOMPARE(listOf(writer.calls), calls);
+    QStringList later;
+    for (const LaterBind& bind : reading.laterBinds)
+        later << qs(bind.control) + '=' + qs(bind.key) + '@' + QString::number(bind.line);
+    QCOMPARE(later, laterBinds);
+}
+
+void TestScriptReader::readsTheGamesOwnConfig()
+{
+    const QByteArray config = bindsmith::testing::readTestData(QStringLiteral("game_config.cfg"));
+    MapReader controls;
+    MapWriter writer(controls);
+    ScriptReading reading;
+    QVERIFY(readsConsistently(bytes(config), writer, reading));
+    const QStringList expected = {
+        "Edit1=Lazy Fox",    "ComboBox1=w",           "ComboBox2=s",         "ComboBox3=d",
+        "ComboBox4=a",       "ComboBox5=space",       "ComboBox6=ctrl",      "ComboBox7=z",
+        "ComboBox8=mouse1",  "ComboBox9=mouse2",      "ComboBox10=r",        "ComboBox16=x",
+        "ComboBox13=q",      "ComboBox14=mwheeldown", "ComboBox15=mwheelup", "ComboBox17=e",
+        "ComboBox18=t",      "ComboBox19=y",          "ComboBox20=u",        "ComboBox21=f",
+        "ComboBox22=n",      "CheckBox10: unticked",  "CheckBox13: ticked",  "CheckBox15: ticked",
+        "CheckBox2: ticked", "Edit4=2.500000",        "Edit5=1.200000",      "CheckBox3: unticked",
+        "Edit2=600",         "CheckBox6: unticked",   "ComboBox29=tab",      "ComboBox32=b",
+        "ComboBox33=,",      "ComboBox34=.",          "ComboBox35=o",
+    };
+    QCOMPARE(listOf(writer.calls), expected);
+    QStringList later;
+    for (const LaterBind& bind : reading.laterBinds)
+        later << qs(bind.control) + '=' + qs(bind.key);
+    QCOMPARE(later, (QStringList{"ComboBox1=UPARROW", "ComboBox2=DOWNARROW"}));
+    for (const char* silent : {"Edit8", "Edit3", "ComboBox24", "CheckBox11", "ComboBox54"})
+        QVERIFY2(std::ranges::find(reading.unmentioned, silent) != reading.unmentioned.end(),
+                 silent);
+}
+
+void TestScriptReader::leavesControlsWithoutALineAlone()
+{
+    // Reverse mouse, the Customize group's auto aim, Choose team and the
+    // config name feed no line, so no script speaks of them.
+    MapReader controls;
+    controls.ticked = {"CheckBox4", "CheckBox18"};
+    controls.texts = {{"ComboBox12", "F5"}, {"Edit6", "mine"}};
+    const MapReader before = controls;
+    MapWriter writer(controls);
+    readScript(generated(MapReader::standard()), writer);
+    readScript(bytes(bindsmith::testing::readTestData(QStringLiteral("game_config.cfg"))), writer);
+    QVERIFY(!writer.calls.empty());
+    for (const std::string& call : writer.calls) {
+        for (const char* silent : {"CheckBox4", "CheckBox18", "ComboBox12", "Edit6"})
+            QVERIFY2(!qs(call).startsWith(QString(silent) + '=')
+                         && !qs(call).startsWith(QString(silent) + ':'),
+                     call.c_str());
+    }
+    QVERIFY(controls.ticked.contains("CheckBox4") && controls.ticked.contains("CheckBox18"));
+    QCOMPARE(controls.texts["ComboBox12"], std::string("F5"));
+    QCOMPARE(controls.texts["Edit6"], std::string("mine"));
+}
+
+void TestScriptReader::roundTripGivesTheSameScript_data()
+{
+    QTest::addColumn<MapReader>("state");
+    QTest::addColumn<bool>("hasColourName");
+
+    const MapReader standard = MapReader::standard();
+    QTest::newRow("standard choices") << standard << true;
+    QTest::newRow("start-up state") << MapReader() << false;
+
+    for (const ConsoleColour& colour : consoleColours()) {
+        MapReader state;
+        state.texts["ComboBox24"] = std::string(colour.name);
+        QTest::addRow("colour %s", std::string(colour.name).c_str()) << state << true;
+    }
+    MapReader noName = standard;
+    noName.texts["ComboBox24"] = "orange";
+    QTest::newRow("colour of no name") << noName << false;
+
+    MapReader allTicked;
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form != Form::EitherOr)
+                continue;
+            MapReader alone;
+            alone.ticked.emplace(row.control);
+            QTest::addRow("only %s ticked", std::string(row.control).c_str()) << alone << false;
+            allTicked.ticked.emplace(row.control);
+        }
+    }
+    QTest::newRow("every box ticked") << allTicked << false;
+
+    const auto withKey = [&](const char* box, std::string key) {
+        MapReader state = standard;
+        state.texts[box] = std::move(key);
+        return state;
+    };
+    QTest::newRow("key with a blank before") << withKey("ComboBox5", " space") << true;
+    QTest::newRow("key with a blank after") << withKey("ComboBox1", "w ") << true;
+    QTest::newRow("control's name as key") << withKey("ComboBox1", "ComboBox1") << true;
+    QTest::newRow("mouse button in a key box") << withKey("ComboBox17", "mouse1") << true;
+    QTest::newRow("semicolon key") << withKey("ComboBox13", ";") << true;
+    QTest::newRow("comment in a key") << withKey("ComboBox13", "a // b") << true;
+    QTest::newRow("backslash key") << withKey("ComboBox58", "\\") << true;
+    QTest::newRow("double quote in a key") << withKey("ComboBox17", R"(e")") << true;
+    QTest::newRow("key spelling other commands")
+        << withKey("ComboBox29", R"(x"; net_graph 3; bind "k" "+jump"; ")") << true;
+    QTest::newRow("same key twice") << withKey("ComboBox1", "space") << true;
+
+    const auto withText = [&](const char* field, std::string text) {
+        MapReader state = standard;
+        state.texts[field] = std::move(text);
+        return state;
+    };
+    QTest::newRow("name with blanks and a double quote")
+        << withText("Edit1", R"( Big "Boss" Jr  )") << true;
+    QTest::newRow("name spelling commands")
+        << withText("Edit1", R"(x; bind "k" "buy"; m_filter 0 // y)") << true;
+    QTest::newRow("name opening with a quote") << withText("Edit1", R"("Big" Boss)") << true;
+    QTest::newRow("name outside ASCII") << withText("Edit1", "Игрок") << true;
+    QTest::newRow("value with trailing blanks") << withText("Edit4", "2.5  ") << true;
+    QTest::newRow("value spelling a colour line")
+        << withText("Edit2", R"(700; con_color "300 3 3")") << true;
+    QTest::newRow("date") << withText("Edit8", "16.05.2026") << true;
+}
+
+void TestScriptReader::roundTripGivesTheSameScript()
+{
+    QFETCH(MapReader, state);
+    QFETCH(bool, hasColourName);
+    const RoundTrip trip = roundTrip(state);
+    QVERIFY2(trip.second == trip.first, qPrintable(firstDifference(trip.first, trip.second)));
+    QVERIFY(reportsAGeneratedScript(trip.reading, hasColourName));
+}
+
+void TestScriptReader::roundTripOverRandomStates()
+{
+    constexpr std::uint32_t seed = 20260516;
+    constexpr int states = 300;
+    qInfo("seed %u, %d states", seed, states);
+    StateMaker maker(seed);
+    for (int n = 0; n < states; ++n) {
+        const MapReader state = maker.next();
+        const RoundTrip trip = roundTrip(state);
+        QVERIFY2(trip.second == trip.first,
+                 qPrintable(QStringLiteral("seed %1, state %2: ").arg(seed).arg(n)
+                            + firstDifference(trip.first, trip.second)));
+        const bool hasColourName = consoleColourLine(state.text("ComboBox24")).has_value();
+        QVERIFY2(reportsAGeneratedScript(trip.reading, hasColourName),
+                 qPrintable(QStringLiteral("seed %1, state %2").arg(seed).arg(n)));
+    }
+}
+
+void TestScriptReader::survivesBadInput_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("callsKnown");
+    QTest::addColumn<QStringList>("calls");
+
+    std::mt19937 random(4242);
+    QByteArray noise(4 << 20, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(std::uniform_int_distribution(0, 255)(random));
+    QTest::newRow("4 MiB of random bytes") << noise << false << QStringList{};
+
+    QTest::newRow("a million double quotes") << QByteArray(1'000'000, '"') << true << QStringList{};
+    // Half a million empty words: the first is the key, the others and the
+    // command join to blanks and +jump.
+    QTest::newRow("a bind of a million double quotes")
+        << QByteArray("bind ") + QByteArray(1'000'000, '"') + QByteArray(" +jump") << true
+        << QStringList{"ComboBox5="};
+    QTest::newRow("a million semicolons") << QByteArray(1'000'000, ';') << true << QStringList{};
+    QTest::newRow("a million line ends") << QByteArray(1'000'000, '\n') << true << QStringList{};
+
+    // NUL is a byte like any other, in a key, a value or a word of its own.
+    static constexpr char nul[] = "bind \"a\0b\" \"+jump\"\n\0\0\0\nname \0x\0";
+    static constexpr char edit1[] = "Edit1=\0x\0";
+    static constexpr char jump[] = "ComboBox5=a\0b";
+    QTest::newRow("NUL bytes") << QByteArray(nul, sizeof nul - 1) << true
+                               << QStringList{qs({edit1, sizeof edit1 - 1}),
+                                              qs({jump, sizeof jump - 1})};
+}
+
+void TestScriptReader::survivesBadInput()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, callsKnown);
+    QFETCH(QStringList, calls);
+    MapReader controls;
+    MapWriter writer(controls);
+    ScriptReading reading;
+    QVERIFY(readsConsistently(bytes(text), writer, reading));
+    if (callsKnown)
+        QCOMPARE(listOf(writer.calls), calls);
+}
+
+QTEST_APPLESS_MAIN(TestScriptReader)
+#include "test_script_reader.moc"
