@@ -1,9 +1,14 @@
+#include "command_line.h"
 #include "program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before QApplication, which aborts when it finds no display: --help and
+    // --version answer without one, and a start without one says so plainly.
+    if (const std::optional<int> status = bindsmith::answerCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     bindsmith::prepareApplication();
     bindsmith::Program program;

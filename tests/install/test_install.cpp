@@ -1,7 +1,8 @@
 // `cmake --install` of this build into a fresh prefix: the program, its menu
-// entry, its icon in every size of the hicolor theme and its AppStream
-// description, each where the freedesktop conventions put it, naming one
-// another as they should, and accepted by the two validators.
+// entry, its icon in every size of the hicolor theme, its AppStream
+// description, its manual page and its licence and changelog, each where the
+// freedesktop and Debian conventions put it, naming one another as they
+// should, and accepted by their validators.
 #include "program.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ namespace {
 const QString kAppId = QStringLiteral("net.bindsmith.Bindsmith");
 const QString kDesktopFile = QStringLiteral("share/applications/") + kAppId + ".desktop";
 const QString kMetainfoFile = QStringLiteral("share/metainfo/") + kAppId + ".metainfo.xml";
+const QString kManualPage = QStringLiteral("share/man/man1/bindsmith.1.gz");
+const QString kChangelog = QStringLiteral("share/doc/bindsmith/changelog.gz");
 
 QString themeIcon(const QString& sizeFolder, const char* suffix)
 {
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void metainfoPassesItsValidator();
     void metainfoNamesTheProgramAndItsEntry();
     void metainfoShowsTheScreenshotsOfDocs();
+    void manualPagePassesItsLinter();
+    void changelogOpensWithThisVersion();
 
 private:
     QString installed(const QString& file) const { return m_prefix.filePath(file); }
@@ -146,6 +151,9 @@ void TestInstall::filesAreInPlace_data()
     QTest::newRow("desktop entry") << kDesktopFile << false;
     QTest::newRow("metainfo") << kMetainfoFile << false;
     QTest::newRow("scalable icon") << themeIcon(QStringLiteral("scalable"), ".svg") << false;
+    QTest::newRow("manual page") << kManualPage << false;
+    QTest::newRow("copyright") << QStringLiteral("share/doc/bindsmith/copyright") << false;
+    QTest::newRow("changelog") << kChangelog << false;
 }
 
 void TestInstall::filesAreInPlace()
@@ -262,6 +270,27 @@ void TestInstall::metainfoShowsTheScreenshotsOfDocs()
         const QString file = url.fileName();
         QVERIFY2(docs.exists(file), qPrintable(file + " is not in docs/"));
     }
+}
+
+void TestInstall::manualPagePassesItsLinter()
+{
+    // mandoc reads the compressed page itself; warnings fail as errors do.
+    const Run lint = run(QStringLiteral("mandoc"),
+                         {QStringLiteral("-T"), QStringLiteral("lint"), QStringLiteral("-W"),
+                          QStringLiteral("warning"), installed(kManualPage)});
+    QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+    QVERIFY2(lint.output.trimmed().isEmpty(), qPrintable(lint.output));
+}
+
+void TestInstall::changelogOpensWithThisVersion()
+{
+    const Run changelog
+        = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(kChangelog)});
+    QVERIFY2(changelog.exitCode == 0, qPrintable(changelog.output));
+    // "bindsmith (1.5.0) unstable; urgency=medium": a new version needs its
+    // own entry, as it needs its own AppStream release.
+    const QString first = changelog.output.section(u'\n', 0, 0);
+    QCOMPARE(first.section(u' ', 0, 1), QStringLiteral("bindsmith (" BINDSMITH_VERSION ")"));
 }
 
 QTEST_MAIN(TestInstall)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an optimised build of its own (the test build
 # itself carries sanitizers, whose run-time libraries a package must not
-# need), then checks what the package holds and says of itself, that apt
-# would install it here, and that the program unpacked from it starts.
+# need), then checks what the package holds and says of itself, that lintian
+# finds no error and no warning in it, that apt would install it here, and
+# that the program unpacked from it answers and starts.
 #
 #   test_package.sh SOURCE_DIR WORK_DIR VERSION CMAKE CPACK GENERATOR CXX
 set -euo pipefail
@@ -42,6 +43,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == bindsmith ]] || fail "Package is '$(field Package)'"
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', not $version"
 [[ $(field Architecture) == "$architecture" ]] || fail "Architecture is '$(field Architecture)'"
+[[ $(field Section) == utils ]] || fail "Section is '$(field Section)', not utils"
+# A name and an address: lintian and apt's bug tools need both.
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+    fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 depends=$(field Depends)
 echo "Depends: $depends"
 # The names alone, one a line: "libqt6core6 (>= 6.4.0), fonts-pc" gives
@@ -57,12 +62,27 @@ for runtime in libasan libubsan; do
     ! grep -q "^$runtime" <<<"$names" || fail "Depends names the sanitizer runtime $runtime"
 done
 
+# Debian's own checks of a package. Errors and warnings fail; the notes of
+# the informational and pedantic levels are shown. lintian warns that it
+# runs as root, which the tests may do.
+if command -v lintian >/dev/null; then
+    lint_status=0
+    lint=$(lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1) || lint_status=$?
+    lint=$(grep -v '^running with root privileges is not recommended!$' <<<"$lint" || true)
+    [[ -z $lint ]] || printf 'lintian:\n%s\n' "$lint"
+    ((lint_status == 0)) || fail "lintian reports errors or warnings (status $lint_status)"
+    ! grep -Eq '^[EW]: ' <<<"$lint" || fail "lintian reports errors or warnings"
+else
+    fail "lintian is not installed (tools/packages-test.txt names it)"
+fi
+
 # apt would install it on this machine: every dependency can be met.
 simulation=$(apt-get install --simulate -q "$deb" 2>&1) || fail "apt cannot install it: $simulation"
 grep -q '^Inst bindsmith ' <<<"$simulation" || fail "apt would not install bindsmith: $simulation"
 
-# The files: exactly the program, its menu entry, its icons and its
-# AppStream description.
+# The files: exactly the program, its menu entry, its icons, its AppStream
+# description, its manual page, its licence and changelog, and lintian's
+# notes on it.
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
@@ -71,6 +91,10 @@ expected=(
     usr/share/applications/net.bindsmith.Bindsmith.desktop
     usr/share/metainfo/net.bindsmith.Bindsmith.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/net.bindsmith.Bindsmith.svg
+    usr/share/man/man1/bindsmith.1.gz
+    usr/share/doc/bindsmith/copyright
+    usr/share/doc/bindsmith/changelog.gz
+    usr/share/lintian/overrides/bindsmith
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/net.bindsmith.Bindsmith.png")
@@ -87,9 +111,25 @@ if readelf --dynamic "$program" | grep -Eq 'RPATH|RUNPATH'; then
     fail "the program carries a library search path: $(readelf --dynamic "$program" | grep -E 'RPATH|RUNPATH')"
 fi
 
-# The program from the package starts and keeps running. It has no command
-# line, so it runs offscreen for two seconds and is then stopped; a crash or
-# an early end fails. Its settings go to a folder of its own.
+# The licence the package states is the source tree's own: the text of the
+# last "License: Expat" paragraph of the copyright file, unindented, against
+# LICENSE below its title and copyright lines.
+license_text=$(awk '/^License: Expat$/ { text = ""; found = 1; next }
+                    found { text = text $0 "\n" }
+                    END { printf "%s", text }' "$root/usr/share/doc/bindsmith/copyright" |
+    sed -e 's/^ //' -e 's/^\.$//')
+[[ $license_text == "$(tail -n +5 "$source_dir/LICENSE")" ]] ||
+    fail "the licence in usr/share/doc/bindsmith/copyright differs from LICENSE"
+
+# The program from the package answers --version without a display.
+version_text=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH \
+    "$program" --version 2>&1) || fail "--version ended with status $?: $version_text"
+[[ $(head -n 1 <<<"$version_text") == "Bindsmith $version" ]] ||
+    fail "--version says '$version_text'"
+
+# The program from the package starts and keeps running: offscreen for two
+# seconds, then stopped; a crash or an early end fails. Its settings go to a
+# folder of its own.
 home=$root/home
 mkdir -p "$home"
 env -u LD_LIBRARY_PATH HOME="$home" XDG_CONFIG_HOME="$home/.config" \
