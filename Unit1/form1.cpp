@@ -55,6 +55,8 @@ const MenuItem menuItems[] = {
     {"N2", "&File", "N4", "Save config", QKeyCombination(Qt::CTRL, Qt::Key_S)},
     {"N2", "&File", "Exit1", "Exit", QKeyCombination(Qt::ALT, Qt::Key_F4)},
     {"Options1", "&Options", "Standart1", "Standart", QKeyCombination()},
+    {"Options1", "&Options", "ReadChoices1", "&Read choices from script",
+     QKeyCombination(Qt::CTRL, Qt::Key_R)},
     {"Help1", "&Help", "About1", "About", QKeyCombination()},
 };
 
@@ -149,6 +151,8 @@ void TForm1::connectHandlers()
     connect(m_controls.widget<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
     connect(m_controls.widget<QAction>("Standart1"), &QAction::triggered, this,
             &TForm1::Standart1Click);
+    connect(m_controls.widget<QAction>("ReadChoices1"), &QAction::triggered, this,
+            &TForm1::ReadChoices1Click);
     connect(m_controls.widget<QAction>("About1"), &QAction::triggered, this, &TForm1::About1Click);
     connect(m_saveButton, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_controls.widget<QAction>("N3"), &QAction::triggered, this, &TForm1::N3Click);

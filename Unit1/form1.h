@@ -59,6 +59,7 @@ public:
     void About1Click();    // Help > About
     void Exit1Click();     // File > Exit
     void Standart1Click(); // Options > Standart
+    void ReadChoices1Click(); // Options > Read choices from script
     void Button6Click();   // Whrite config
     void Button8Click();   // Clear
     void memo1Change();    // any change of the editor's text

@@ -55,6 +55,16 @@ bool FormControls::isTicked(std::string_view checkBox) const
     return box && box->isChecked();
 }
 
+void FormControls::setText(std::string_view control, std::string_view text)
+{
+    setTextOf(control, QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void FormControls::setTicked(std::string_view checkBox, bool ticked)
+{
+    setTickedOf(checkBox, ticked);
+}
+
 void EditorLineSink::clear() { m_text.clear(); }
 
 void EditorLineSink::appendLine(std::string_view line)

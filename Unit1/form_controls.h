@@ -15,7 +15,7 @@ namespace bindsmith {
 // The main window's controls and menu items by name, and the one way the
 // window finds them; the generator reads the text of a key box, edit or
 // masked edit, and the tick of a check box, through it.
-class FormControls final : public ControlReader {
+class FormControls final : public ControlReader, public ControlWriter {
 public:
     void add(const QString& name, QObject* control);
 
@@ -36,6 +36,9 @@ public:
 
     std::string text(std::string_view control) const override;
     bool isTicked(std::string_view checkBox) const override;
+
+    void setText(std::string_view control, std::string_view text) override;
+    void setTicked(std::string_view checkBox, bool ticked) override;
 
 private:
     std::map<std::string, QObject*, std::less<>> m_controls;

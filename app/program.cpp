@@ -21,10 +21,13 @@ void prepareApplication()
 }
 
 Program::Program()
-    : m_vipSettings(VipSettings::defaultFilePath())
-    , m_windows({m_prompts, gameSaveFolder()}, m_vipSettings)
+    : m_saveFolder(gameSaveFolder())
+    , m_vipSettings(VipSettings::defaultFilePath())
+    , m_windows({m_prompts, m_saveFolder}, m_vipSettings)
 {
     m_prompts.setWindow(&m_windows.form1);
+    // The game's folder holds its config.cfg and the player's scripts.
+    m_prompts.setStartFolder(m_saveFolder);
 }
 
 void Program::showMainWindow() { showWindow(m_windows.form1); }

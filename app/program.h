@@ -21,6 +21,7 @@ public:
     TForm1& mainWindow() { return m_windows.form1; }
 
 private:
+    QString m_saveFolder;
     QtPrompts m_prompts;
     VipSettings m_vipSettings;
     WindowSet m_windows;

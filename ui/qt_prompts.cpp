@@ -3,6 +3,7 @@
 #include "window_operations.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace bindsmith {
@@ -31,6 +32,8 @@ QtPrompts::QtPrompts() = default;
 QtPrompts::~QtPrompts() = default;
 
 void QtPrompts::setWindow(QWidget* window) { m_window = window; }
+
+void QtPrompts::setStartFolder(const QString& folder) { m_startFolder = folder; }
 
 // The dialogs are built the first time they are needed, not at start-up,
 // which they would slow by a fifth; from then on they live with the window.
@@ -70,6 +73,8 @@ std::optional<QString> QtPrompts::choose(QFileDialog& dialog, QString& lastPath)
 {
     if (!lastPath.isEmpty())
         dialog.selectFile(lastPath);
+    else if (!m_startFolder.isEmpty() && QFileInfo(m_startFolder).isDir())
+        dialog.setDirectory(m_startFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     lastPath = dialog.selectedFiles().constFirst();

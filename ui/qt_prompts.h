@@ -21,6 +21,9 @@ public:
 
     // The window the boxes and dialogs belong to.
     void setWindow(QWidget* window);
+    // Where both file dialogs open the first time, when it exists; from then
+    // on each opens where the player last chose a file in it.
+    void setStartFolder(const QString& folder);
 
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
@@ -35,6 +38,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QFileDialog> m_openDialog;
     QPointer<QFileDialog> m_saveDialog;
+    QString m_startFolder;
     QString m_lastOpened;
     QString m_lastSaved;
 };

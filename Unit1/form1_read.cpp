@@ -1,0 +1,70 @@
+// Options > Read choices from script: the script in the editor sets the
+// controls it speaks about, and a message box says what was read.
+#include "form1.h"
+
+#include "form1_layout.h"
+#include "script_reader.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace bindsmith {
+namespace {
+
+// The name the player knows a control by: its row label or its caption.
+QString shownNameOf(std::string_view control)
+{
+    const auto items = form1::mainWindowItems();
+    const auto item = std::ranges::find_if(
+        items, [control](const form1::FormItem& each) { return control == each.name; });
+    if (item == items.end() || !item->caption)
+        return QString::fromUtf8(control.data(), qsizetype(control.size()));
+    return QString::fromUtf8(item->caption).remove(u'&');
+}
+
+QString namesOf(const std::vector<std::string_view>& controls)
+{
+    QStringList names;
+    for (const std::string_view control : controls)
+        names.append(shownNameOf(control));
+    return names.join(QStringLiteral(", "));
+}
+
+QString reportOf(const ScriptReading& reading)
+{
+    QString report
+        = QStringLiteral("Read %1 %2 from the script.")
+              .arg(reading.set.size())
+              .arg(reading.set.size() == 1 ? QStringLiteral("choice") : QStringLiteral("choices"));
+    if (!reading.unmentioned.empty())
+        report += QStringLiteral(" Not in the script: ") + namesOf(reading.unmentioned) + u'.';
+    return report;
+}
+
+} // namespace
+
+void TForm1::ReadChoices1Click()
+{
+    // The editor keeps each line end as a paragraph separator; the console's
+    // reading wants them as line feeds.
+    const QString text = m_memo->document()->toRawText();
+    if (text.trimmed().isEmpty()) {
+        m_prompts.showMessage(
+            QStringLiteral("The editor is empty: there is no script to read choices from."));
+        return;
+    }
+    const std::string script
+        = QString(text).replace(QChar::ParagraphSeparator, u'\n').toStdString();
+    const ScriptReading reading = readScript(script, m_controls);
+    if (reading.nothingRead()) {
+        m_prompts.showMessage(
+            QStringLiteral("The script holds no choices of this program. Nothing was changed."));
+        return;
+    }
+    m_prompts.showMessage(reportOf(reading));
+}
+
+} // namespace bindsmith

@@ -1,0 +1,226 @@
+// Options > Read choices from script, through the real main window: the script
+// in the editor sets the controls again, a message says what was read, and
+// everything else stays as it was.
+#include "file_fixtures.h"
+#include "gui_fixture.h"
+#include "qt_prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace bindsmith;
+using bindsmith::testing::GuiFixture;
+
+class TestReadChoices final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void theMenuItemFollowsStandart();
+    void aWrittenScriptSetsEveryChoiceAgain();
+    void nothingToReadChangesNothing_data();
+    void nothingToReadChangesNothing();
+    void theReportNamesWhatTheScriptLacks();
+    void theGamesOwnConfigReads();
+    void ctrlRWorksOnEveryPage();
+    void fileDialogsStartInTheSaveFolder_data();
+    void fileDialogsStartInTheSaveFolder();
+
+private:
+    QString editorText() const { return m_gui.find<QPlainTextEdit>("memo1")->toPlainText(); }
+    QString boxText(const char* name) const
+    {
+        return m_gui.find<QComboBox>(QString::fromLatin1(name))->currentText();
+    }
+    QByteArray writtenScript()
+    {
+        m_gui.click(QStringLiteral("Button6"));
+        return m_gui.find<QPlainTextEdit>("memo1")->toPlainText().toUtf8();
+    }
+
+    GuiFixture m_gui;
+};
+
+void TestReadChoices::init()
+{
+    m_gui.build();
+    m_gui.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_gui.mainWindow()));
+}
+
+void TestReadChoices::cleanup()
+{
+    m_gui.reset();
+    m_gui.prompts.messages.clear();
+}
+
+void TestReadChoices::theMenuItemFollowsStandart()
+{
+    QAction* standart = m_gui.menuAction(QStringLiteral("Standart"));
+    QAction* read = m_gui.menuAction(QStringLiteral("Read choices from script"));
+    QVERIFY(standart && read);
+    const QList<QAction*> options = qobject_cast<QWidget*>(standart->parent())->actions();
+    QCOMPARE(options.indexOf(read), options.indexOf(standart) + 1);
+    QCOMPARE(read->text(), QStringLiteral("&Read choices from script"));
+    QCOMPARE(read->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+}
+
+// Standart, Whrite config, other choices everywhere, then Read: the controls
+// write the same script again, and the editor, Save and the page are as the
+// player left them.
+void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
+{
+    m_gui.trigger(QStringLiteral("Standart"));
+    m_gui.find<QLineEdit>("Edit1")->setText(QStringLiteral("Lazy \"Fox\""));
+    const QByteArray script = writtenScript();
+
+    // Other choices: a key, a tick, a field, the colour.
+    m_gui.find<QComboBox>("ComboBox5")->setEditText(QStringLiteral("j"));
+    auto* tick = m_gui.find<QCheckBox>("CheckBox10");
+    tick->setChecked(!tick->isChecked());
+    m_gui.find<QLineEdit>("Edit4")->setText(QStringLiteral("9"));
+    m_gui.find<QComboBox>("ComboBox24")->setEditText(QStringLiteral("red"));
+    m_gui.find<QLineEdit>("Edit1")->clear();
+
+    auto* notebook = m_gui.find<QTabWidget>("tab");
+    notebook->setCurrentIndex(2);
+    const bool saveEnabled = m_gui.find<QPushButton>("Button7")->isEnabled();
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    QVERIFY2(m_gui.prompts.messages.constFirst().startsWith(QStringLiteral("Read ")),
+             qPrintable(m_gui.prompts.messages.constFirst()));
+    QCOMPARE(boxText("ComboBox5"), QStringLiteral("space"));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Lazy \"Fox\""));
+    QCOMPARE(editorText().toUtf8(), script);
+    QCOMPARE(notebook->currentIndex(), 2);
+    QCOMPARE(m_gui.find<QPushButton>("Button7")->isEnabled(), saveEnabled);
+    QCOMPARE(writtenScript(), script);
+}
+
+void TestReadChoices::nothingToReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString empty
+        = QStringLiteral("The editor is empty: there is no script to read choices from.");
+    const QString foreign
+        = QStringLiteral("The script holds no choices of this program. Nothing was changed.");
+    QTest::newRow("empty") << QString() << empty;
+    QTest::newRow("blank lines") << QStringLiteral("\n  \n") << empty;
+    QTest::newRow("other commands")
+        << QStringLiteral("unbindall\nbind \"h\" \"+commandmenu\"") << foreign;
+    QTest::newRow("prose") << QStringLiteral("Dear diary, today I jumped.") << foreign;
+}
+
+void TestReadChoices::nothingToReadChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    m_gui.trigger(QStringLiteral("Standart"));
+    const QByteArray before = writtenScript();
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(text);
+
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.prompts.messages, QStringList{message});
+    QCOMPARE(editorText(), text);
+    QCOMPARE(writtenScript(), before);
+}
+
+void TestReadChoices::theReportNamesWhatTheScriptLacks()
+{
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(
+        QStringLiteral("bind \"w\" \"+forward\"\nbind \"MOUSE1\" \"+attack\"\nm_filter 1"));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    const QString report = m_gui.prompts.messages.constFirst();
+    QVERIFY2(report.startsWith(QStringLiteral("Read 3 choices from the script. Not in the "
+                                              "script: ")),
+             qPrintable(report));
+    // Rows by their labels, check boxes by their captions, in the window's
+    // order; what was read is not among them.
+    for (const char* lacking : {"Backward", "Next weapon", "Previos weapon", "Console color"})
+        QVERIFY2(report.contains(QString::fromLatin1(lacking)), lacking);
+    QVERIFY(!report.contains(QStringLiteral("Forward,")));
+    QVERIFY(report.endsWith(u'.'));
+    QCOMPARE(boxText("ComboBox1"), QStringLiteral("w"));
+    QCOMPARE(boxText("ComboBox8"), QStringLiteral("mouse1"));
+}
+
+// The game's own config.cfg, opened through File > Open config.
+void TestReadChoices::theGamesOwnConfigReads()
+{
+    m_gui.prompts.filesToOpen.push_back(QStringLiteral(BINDSMITH_TEST_DATA "/game_config.cfg"));
+    QVERIFY(m_gui.trigger(QStringLiteral("Open config")));
+    QVERIFY(m_gui.prompts.errors.isEmpty());
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(boxText("ComboBox1"), QStringLiteral("w"));
+    QCOMPARE(boxText("ComboBox5"), QStringLiteral("space"));
+    QCOMPARE(boxText("ComboBox29"), QStringLiteral("tab"));
+    QCOMPARE(boxText("ComboBox14"), QStringLiteral("mwheeldown"));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit4")->text(), QStringLiteral("2.500000"));
+}
+
+void TestReadChoices::ctrlRWorksOnEveryPage()
+{
+    auto* notebook = m_gui.find<QTabWidget>("tab");
+    for (int page = 0; page < notebook->count(); ++page) {
+        notebook->setCurrentIndex(page);
+        m_gui.prompts.messages.clear();
+        m_gui.find<QPlainTextEdit>("memo1")->setPlainText(QStringLiteral("bind \"k\" \"+jump\""));
+        QTest::keyClick(&m_gui.mainWindow(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(m_gui.prompts.messages.size(), 1);
+        QCOMPARE(boxText("ComboBox5"), QStringLiteral("k"));
+        m_gui.find<QComboBox>("ComboBox5")->setEditText(QString());
+        QCOMPARE(notebook->currentIndex(), page);
+    }
+}
+
+void TestReadChoices::fileDialogsStartInTheSaveFolder_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("save folder there") << true;
+    QTest::newRow("no save folder") << false;
+}
+
+// The first time, each real file dialog opens in the save folder when there
+// is one; the player's answer is cancelled here.
+void TestReadChoices::fileDialogsStartInTheSaveFolder()
+{
+    QFETCH(bool, folderExists);
+    const QString folder
+        = m_gui.path(folderExists ? QStringLiteral("cstrike") : QStringLiteral("not-there"));
+    if (folderExists)
+        QVERIFY(QDir().mkpath(folder));
+    QtPrompts prompts;
+    prompts.setWindow(&m_gui.mainWindow());
+    prompts.setStartFolder(folder + u'/');
+    for (const bool opening : {true, false}) {
+        QString shownFolder;
+        QTimer::singleShot(0, this, [&shownFolder] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        const std::optional<QString> chosen
+            = opening ? prompts.chooseFileToOpen() : prompts.chooseFileToSave();
+        QVERIFY(!chosen);
+        if (folderExists)
+            QCOMPARE(shownFolder, QDir(folder).absolutePath());
+        else
+            QVERIFY(shownFolder != QDir(folder).absolutePath());
+    }
+}
+
+QTEST_MAIN(TestReadChoices)
+#include "test_read_choices.moc"
