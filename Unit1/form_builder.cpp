@@ -1,13 +1,13 @@
 #include "form_builder.h"
 
 #include "caption_fit.h"
+#include "caption_group_box.h"
 #include "look.h"
 #include "password_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,12 +59,22 @@ private:
     std::map<ItemList, QStringListModel*> m_models;
 };
 
+// Gives a widget its face unless it has it already from its parent: setting
+// a face costs a change event through the widget and all it holds (a combo
+// box builds its whole drop-down list for it), and most controls carry the
+// face of the group they stand in.
+void giveFont(QWidget& widget, const QFont& font)
+{
+    if (widget.font() != font)
+        widget.setFont(font);
+}
+
 QComboBox* makeKeyBox(QWidget* parent, ListModels& lists, ItemList list, const QFont& font)
 {
     auto* box = new QComboBox(parent);
     // The font comes before the items: a box lays out its whole list again
     // on every change of font.
-    box->setFont(font);
+    giveFont(*box, font);
     auto* edit = new QLineEdit(box);
     edit->setCompleter(lists.placeholderCompleter());
     box->setLineEdit(edit); // editable
@@ -95,7 +105,10 @@ QWidget* makeControl(const FormItem& item, QWidget* parent, ListModels& lists)
 {
     switch (item.kind) {
     case Kind::GroupBox:
-        return new QGroupBox(textOf(item.caption), parent);
+        // The caption shrinks to the group's width, as every caption does.
+        return new CaptionGroupBox(
+            textOf(item.caption),
+            fittedFont(fontFor(item.font), textOf(item.caption), item.geometry.width()), parent);
     case Kind::KeyBox:
         return makeKeyBox(parent, lists, item.list, fontFor(item.font));
     case Kind::CheckBox:
@@ -149,7 +162,7 @@ QLabel* addLabel(const FormItem& item, QWidget& control, QWidget* parent)
 {
     auto* label = new QLabel(textOf(item.caption), parent);
     label->setObjectName(form1::labelNameOf(item));
-    label->setFont(fontFor(item.labelFont));
+    giveFont(*label, fontFor(item.labelFont));
     label->setBuddy(&control);
     const int room = item.labelPos.x() < item.geometry.left()
                          ? item.geometry.left() - item.labelPos.x() - 2
@@ -177,12 +190,12 @@ void buildForm(std::span<const FormItem> items, QWidget& client, FormControls& c
             notebook->addTab(widget, textOf(item.caption));
         } else {
             widget = makeControl(item, parent, lists);
-            if (item.kind != Kind::KeyBox)
-                widget->setFont(fontFor(item.font));
+            if (item.kind != Kind::KeyBox && item.kind != Kind::GroupBox)
+                giveFont(*widget, fontFor(item.font));
             setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));
             setPaletteColour(*widget, QPalette::WindowText, textColourFor(item.font));
             setPaletteColour(*widget, QPalette::Text, textColourFor(item.font));
-            if (item.kind == Kind::Label || item.kind == Kind::GroupBox)
+            if (item.kind == Kind::Label)
                 fitCaption(*widget, textOf(item.caption), item.geometry.width());
             place(*widget, item);
             if (item.labelPos.x() >= 0) {

@@ -28,9 +28,9 @@ TForm4::TForm4(QWidget* parent)
     title->setPalette(palette);
     title->setGeometry(200, 40, 293, 37);
 
-    // The stock "No" button: the style's own No glyph beside the caption.
-    auto* changeButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton),
-                                         QStringLiteral("Change VIP-Acess password"), this);
+    // The stock "No" button: the style's own No glyph beside the caption,
+    // given when the window is first shown (see showEvent).
+    auto* changeButton = new QPushButton(QStringLiteral("Change VIP-Acess password"), this);
     changeButton->setObjectName(QStringLiteral("BitBtn1"));
     changeButton->setGeometry(240, 184, 217, 33);
     connect(changeButton, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
@@ -42,5 +42,15 @@ TForm4::TForm4(QWidget* parent)
 }
 
 void TForm4::BitBtn1Click() { Q_EMIT passwordChangerRequested(); }
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    // Looking the glyph up searches the icon themes, which costs more than
+    // building the rest of the window; most runs never show it.
+    auto* changeButton = findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    if (changeButton->icon().isNull())
+        changeButton->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    QWidget::showEvent(event);
+}
 
 } // namespace bindsmith

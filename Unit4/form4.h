@@ -14,6 +14,9 @@ public:
     // Click on BitBtn1, or Esc anywhere in the window.
     void BitBtn1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 Q_SIGNALS:
     // The player asked for the password changer; whoever owns both windows
     // shows it.

@@ -8,7 +8,9 @@
 #include "generator.h"
 #include "look.h"
 #include "script_fixtures.h"
+#include "script_reader.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +68,49 @@ void whriteConfigThroughTheWindow(benchmark::State& state)
     }
 }
 BENCHMARK(whriteConfigThroughTheWindow)->Unit(benchmark::kMillisecond);
+
+// Options > Read choices from script on the standard script in the editor,
+// through the window: parse, then set every control it names. Its bound is
+// twice Whrite config of the same script, above.
+void readChoicesThroughTheWindow(benchmark::State& state)
+{
+    bindsmith::testing::FakePrompts prompts;
+    QTemporaryDir folder;
+    bindsmith::TForm1 window({prompts, folder.path() + '/'});
+    window.show();
+    window.standartt();
+    window.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
+    window.findChild<QPushButton*>(QStringLiteral("Button6"))->click();
+    auto* read = window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
+    for (auto _ : state) {
+        read->trigger();
+        QCoreApplication::processEvents();
+        prompts.messages.clear();
+    }
+}
+BENCHMARK(readChoicesThroughTheWindow)->Unit(benchmark::kMillisecond);
+
+// A null writer, so that the reading alone is timed.
+class DiscardingWriter final : public bindsmith::ControlWriter {
+public:
+    void setText(std::string_view, std::string_view) override {}
+    void setTicked(std::string_view, bool) override {}
+};
+
+// The reading alone of a script of the editor's full size: standard scripts
+// one after another. It must grow in step with the size.
+void readScriptOfSize(benchmark::State& state)
+{
+    const std::string one = standardScript().toStdString();
+    std::string script;
+    while (script.size() < std::size_t(state.range(0)))
+        script += one;
+    DiscardingWriter writer;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bindsmith::readScript(script, writer));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(script.size()));
+}
+BENCHMARK(readScriptOfSize)->Arg(1024 * 1024)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 
 void editorSetPlainTextFloor(benchmark::State& state)
 {

@@ -16,6 +16,13 @@ target_compile_definitions(bindsmith_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 
+# Checked buffer functions in optimised builds, as Debian builds its own
+# packages; the sanitizers check more, and do not mix with them.
+if(NOT BINDSMITH_SANITIZE AND NOT BINDSMITH_FUZZ)
+    target_compile_definitions(bindsmith_options INTERFACE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+endif()
+
 # A fuzz build instruments every library for libFuzzer's coverage and checks
 # it with the sanitizers; only the fuzz targets link libFuzzer itself.
 if(BINDSMITH_FUZZ)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -14,5 +15,8 @@ inline constexpr int kSmallestCaptionPixelSize = 7;
 // The font is left as it is when the text fits or there is no room to speak
 // of (room <= 0).
 void fitCaption(QWidget& widget, const QString& text, int room);
+
+// The same for a font alone: the font itself when the text fits in it.
+QFont fittedFont(QFont font, const QString& text, int room);
 
 } // namespace bindsmith
