@@ -1,6 +1,7 @@
 // The hidden VIP area of the main window: the reveal word typed as the
 // player's name shows the code box and the VIP button, the access code in the
-// code box unlocks the button, and the button opens the VIP window.
+// code box unlocks the button (once its check, run off the window's thread,
+// answers), and the button opens the VIP window.
 #include "form1.h"
 
 #include "vip_settings.h"
@@ -29,12 +30,22 @@ void TForm1::Edit1Change()
 
 void TForm1::MaskEdit1Change()
 {
-    auto& code = *m_controls.widget<QLineEdit>("MaskEdit1");
-    if (!m_vipSettings || !m_vipSettings->isAccessCode(code.text()))
+    if (!m_vipSettings)
+        return;
+    // Checking takes tens of milliseconds, so it runs off this thread and its
+    // answer comes later; every change asks anew, and an answer for a text
+    // typed over since is dropped.
+    m_vipCodeCheck.check(m_vipSettings->accessCode(),
+                         m_controls.widget<QLineEdit>("MaskEdit1")->text());
+}
+
+void TForm1::vipCodeChecked(bool isAccessCode)
+{
+    if (!isAccessCode)
         return;
     // Once enabled, the button stays enabled for the rest of the run.
     m_controls.widget<QPushButton>("Button4")->setEnabled(true);
-    code.hide();
+    m_controls.widget<QLineEdit>("MaskEdit1")->hide();
 }
 
 void TForm1::Button4Click()

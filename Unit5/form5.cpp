@@ -20,8 +20,8 @@ struct Caption {
 };
 
 const Caption captions[] = {
-    {"Label1", "Old password:", {16, 20}},
-    {"Label2", "New password:", {10, 52}},
+    {"Label1", QT_TRANSLATE_NOOP("bindsmith::TForm5", "Old password:"), {16, 20}},
+    {"Label2", QT_TRANSLATE_NOOP("bindsmith::TForm5", "New password:"), {10, 52}},
 };
 
 // In tab order.
@@ -39,18 +39,18 @@ QString messageFor(VipSettings::Change change, const QString& filePath)
 {
     switch (change) {
     case VipSettings::Change::Changed:
-        return QStringLiteral("The VIP access password has been changed.");
+        return TForm5::tr("The VIP access password has been changed.");
     case VipSettings::Change::WrongOldCode:
-        return QStringLiteral("The old password is wrong. The VIP access password has not "
-                              "been changed.");
+        return TForm5::tr("The old password is wrong. The VIP access password has not "
+                          "been changed.");
     case VipSettings::Change::EmptyNewCode:
-        return QStringLiteral("The new password is empty. The VIP access password has not "
-                              "been changed.");
+        return TForm5::tr("The new password is empty. The VIP access password has not "
+                          "been changed.");
     case VipSettings::Change::NotStored:
         break;
     }
-    return QStringLiteral("The new password cannot be saved in %1. The VIP access password has "
-                          "not been changed.")
+    return TForm5::tr("The new password cannot be saved in %1. The VIP access password has "
+                      "not been changed.")
         .arg(filePath);
 }
 
@@ -62,10 +62,10 @@ TForm5::TForm5(VipSettings& settings, UserPrompts& prompts, QWidget* parent)
     , m_settings(settings)
     , m_prompts(prompts)
 {
-    openAs(*this, {"Form5", QStringLiteral("VIP password changer"), {251, 155}, {374, 335}});
+    openAs(*this, {"Form5", tr("VIP password changer"), {251, 155}, {374, 335}});
 
     for (const Caption& caption : captions) {
-        auto* label = new QLabel(QString::fromLatin1(caption.text), this);
+        auto* label = new QLabel(tr(caption.text), this);
         label->setObjectName(QString::fromLatin1(caption.name));
         label->move(caption.place);
         label->adjustSize();
@@ -80,7 +80,7 @@ TForm5::TForm5(VipSettings& settings, UserPrompts& prompts, QWidget* parent)
     m_oldCode = edits.at(0);
     m_newCode = edits.at(1);
 
-    auto* change = new QPushButton(QStringLiteral("Change"), this);
+    auto* change = new QPushButton(tr("Change"), this);
     change->setObjectName(QStringLiteral("Button1"));
     change->setGeometry(88, 88, 81, 25);
     connect(change, &QPushButton::clicked, this, &TForm5::Button1Click);

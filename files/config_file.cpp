@@ -1,10 +1,21 @@
 #include "config_file.h"
 
+#include "file_replace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include "device_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace bindsmith {
 namespace {
@@ -20,56 +31,106 @@ bool isSpecialFile(const QString& path)
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-std::optional<FileFailure> replaceAtomically(const QString& path, QByteArrayView bytes,
-                                             const ByteWriter& writer)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileFailure::CannotCreate;
-    if (!writer(file, bytes)) {
-        file.cancelWriting(); // the temporary file goes, the old file stays
-        return FileFailure::WriteError;
-    }
-    if (!file.commit()) {
-        // Buffered bytes that do not fit on the disk fail here, on the way to
-        // the temporary file; a failed rename leaves the old file in place.
-        return file.error() == QFileDevice::WriteError ? FileFailure::WriteError
-                                                       : FileFailure::CannotCreate;
-    }
-    return std::nullopt;
-}
-
-std::optional<FileFailure> writeInPlace(const QString& path, QByteArrayView bytes,
-                                        const ByteWriter& writer)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileFailure::CannotCreate;
-    if (!writer(file, bytes))
-        return FileFailure::WriteError;
-    return std::nullopt;
-}
-
 // CR LF, a lone CR and a lone LF each end one line.
 qsizetype lineEndCount(const QByteArray& bytes)
 {
     return bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n");
 }
 
+// The file at the path, open for reading; null when it cannot be read.
+#ifdef Q_OS_UNIX
+std::unique_ptr<QIODevice> openForReading(const QString& path)
+{
+    // Opening a pipe without O_NONBLOCK waits until a program writes into it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode))
+        return std::make_unique<DeviceFile>(fd, S_ISFIFO(status.st_mode), QIODevice::ReadOnly);
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+#else
+std::unique_ptr<QIODevice> openForReading(const QString& path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return nullptr;
+    return file;
+}
+#endif
+
+std::optional<FileFailure> writeInPlace(const QString& path, QByteArrayView bytes,
+                                        const ByteWriter& writer)
+{
+#ifdef Q_OS_UNIX
+    // Without O_NONBLOCK, opening a pipe for writing waits until a program
+    // reads from it; with it, a pipe nobody reads fails at once (ENXIO).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileFailure::CannotCreate;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
+        // Swapped for a file since it was looked at: it is not written over
+        // without truncating it.
+        ::close(fd);
+        return FileFailure::CannotCreate;
+    }
+    DeviceFile file(fd, S_ISFIFO(status.st_mode), QIODevice::WriteOnly);
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FileFailure::CannotCreate;
+#endif
+    if (!writer(file, bytes))
+        return FileFailure::WriteError;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isPlainFileName(const QString& name)
 {
-    if (name == u"." || name == u"..")
-        return false;
 #ifdef Q_OS_WIN
     const auto forbidden = [](QChar character) {
         return character.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(character);
     };
+    if (std::any_of(name.cbegin(), name.cend(), forbidden))
+        return false;
+    // Windows takes these names for devices, with any extension after them
+    // and blanks before that, in any case: "con.cfg" is the console.
+    static const QStringList kDevices = {
+        QStringLiteral("CON"),       QStringLiteral("PRN"),       QStringLiteral("AUX"),
+        QStringLiteral("NUL"),       QStringLiteral("CONIN$"),    QStringLiteral("CONOUT$"),
+        QStringLiteral("COM1"),      QStringLiteral("COM2"),      QStringLiteral("COM3"),
+        QStringLiteral("COM4"),      QStringLiteral("COM5"),      QStringLiteral("COM6"),
+        QStringLiteral("COM7"),      QStringLiteral("COM8"),      QStringLiteral("COM9"),
+        QStringLiteral("COM\u00B9"), QStringLiteral("COM\u00B2"), QStringLiteral("COM\u00B3"),
+        QStringLiteral("LPT1"),      QStringLiteral("LPT2"),      QStringLiteral("LPT3"),
+        QStringLiteral("LPT4"),      QStringLiteral("LPT5"),      QStringLiteral("LPT6"),
+        QStringLiteral("LPT7"),      QStringLiteral("LPT8"),      QStringLiteral("LPT9"),
+        QStringLiteral("LPT\u00B9"), QStringLiteral("LPT\u00B2"), QStringLiteral("LPT\u00B3"),
+    };
+    QStringView stem = QStringView(name).left(name.indexOf(u'.'));
+    while (!stem.isEmpty() && stem.back() == u' ')
+        stem.chop(1);
+    return !kDevices.contains(stem.toString(), Qt::CaseInsensitive);
 #else
+    // "." and ".." are plain too: with ".cfg" after them they name "..cfg"
+    // and "...cfg" in the folder, not the folder or the one above it.
     const auto forbidden = [](QChar character) { return character == u'/' || character == u'\0'; };
-#endif
     return std::none_of(name.cbegin(), name.cend(), forbidden);
+#endif
 }
 
 bool writeBytes(QIODevice& file, QByteArrayView bytes)
@@ -79,12 +140,12 @@ bool writeBytes(QIODevice& file, QByteArrayView bytes)
 
 ReadResult readConfigFile(const QString& path, qint64 capacity, qint64 lineCapacity)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const std::unique_ptr<QIODevice> file = openForReading(path);
+    if (!file)
         return {{}, FileFailure::CannotOpen};
     // A regular file's size is known; a pipe or device reports none, and only
     // reading it shows how much it holds.
-    const qint64 size = file.size();
+    const qint64 size = file->size();
     if (size > capacity)
         return {{}, FileFailure::TooLarge};
 
@@ -94,7 +155,7 @@ ReadResult readConfigFile(const QString& path, qint64 capacity, qint64 lineCapac
         const qint64 room = std::min(kReadChunk, capacity + 1 - bytes.size());
         const qsizetype start = bytes.size();
         bytes.resize(start + room);
-        const qint64 read = file.read(bytes.data() + start, room);
+        const qint64 read = file->read(bytes.data() + start, room);
         if (read < 0)
             return {{}, FileFailure::CannotOpen};
         bytes.truncate(start + read);
@@ -112,7 +173,7 @@ std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView b
                                            const ByteWriter& writer)
 {
     return isSpecialFile(path) ? writeInPlace(path, bytes, writer)
-                               : replaceAtomically(path, bytes, writer);
+                               : replaceFile(path, bytes, writer);
 }
 
 } // namespace bindsmith

@@ -24,8 +24,10 @@ inline constexpr qint64 kEditorCapacity = qint64{4} * 1024 * 1024;
 inline constexpr qint64 kEditorLineCapacity = 256 * 1024;
 
 // Whether a config name, with ".cfg" after it, names a file inside the save
-// folder: no path separator (on Windows none of the characters a file name
-// cannot hold either), no NUL, and neither "." nor "..".
+// folder: no path separator and no NUL; on Windows none of the characters a
+// file name cannot hold either, and none of the device names (CON, NUL, COM1,
+// ...) that Windows takes whatever extension follows. "." and ".." are plain:
+// they name "..cfg" and "...cfg".
 bool isPlainFileName(const QString& name);
 
 struct ReadResult {
@@ -36,14 +38,18 @@ struct ReadResult {
 // The whole file, from its first byte to its last; TooLarge when it holds
 // more bytes than the capacity, found from its size before a byte is read
 // (for a pipe or device, whose size is unknown, as soon as one more byte
-// comes), or more line ends than the line capacity.
+// comes), or more line ends than the line capacity. A pipe or device is
+// opened without waiting for a writer: CannotOpen for a pipe nobody writes
+// into, and for one whose writer does not finish within DeviceFile's time
+// limit.
 ReadResult readConfigFile(const QString& path, qint64 capacity = kEditorCapacity,
                           qint64 lineCapacity = kEditorLineCapacity);
 
 // Writes the bytes as the whole file at the path. A regular file (or a new
-// one) is replaced at once: the bytes go into a temporary file beside it,
-// which is renamed over it when they are all written, so a full disk or a
-// crash leaves the old file whole. A pipe or device is written in place.
+// one) is replaced at once through replaceFile() (file_replace.h): a full disk
+// or a crash leaves the old file whole. A pipe or device is written in place,
+// opened without waiting for a reader: CannotCreate for a pipe nobody reads,
+// WriteError for a reader that goes or stalls past DeviceFile's time limit.
 std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView bytes,
                                            const ByteWriter& writer = writeBytes);
 

@@ -1,5 +1,6 @@
 #include "file_failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace bindsmith {
@@ -7,15 +8,19 @@ namespace bindsmith {
 QString failureText(FileFailure failure, const QString& path)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
+    // In the player's language, when the program has a translation for it.
     switch (failure) {
     case FileFailure::CannotCreate:
-        return withFullStop(QStringLiteral("Cannot create file ") + shownPath);
+        return withFullStop(
+            QCoreApplication::translate("FileFailure", "Cannot create file %1").arg(shownPath));
     case FileFailure::WriteError:
-        return withFullStop(QStringLiteral("Stream write error"));
+        return withFullStop(QCoreApplication::translate("FileFailure", "Stream write error"));
     case FileFailure::CannotOpen:
-        return withFullStop(QStringLiteral("Cannot open file ") + shownPath);
+        return withFullStop(
+            QCoreApplication::translate("FileFailure", "Cannot open file %1").arg(shownPath));
     case FileFailure::TooLarge:
-        return withFullStop(QStringLiteral("Text exceeds memo capacity"));
+        return withFullStop(
+            QCoreApplication::translate("FileFailure", "Text exceeds memo capacity"));
     }
     return {};
 }

@@ -1,9 +1,10 @@
 #include "save_folder.h"
 
+#include "home_folder.h"
+#include "regular_file.h"
 #include "steam_libraries.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace bindsmith {
@@ -25,9 +26,12 @@ constexpr qint64 kMaxLibraryFileSize = 1024 * 1024;
 QStringList librariesOf(const QString& install)
 {
     QStringList libraries;
-    QFile file(install + QStringLiteral("/steamapps/libraryfolders.vdf"));
-    if (file.open(QIODevice::ReadOnly))
-        libraries = steamLibraryFolders(file.read(kMaxLibraryFileSize));
+    // Read only when it is a regular file: a pipe there would hold the start
+    // of the program until some other program wrote into it.
+    const RegularFileRead list = readRegularFile(
+        install + QStringLiteral("/steamapps/libraryfolders.vdf"), kMaxLibraryFileSize);
+    if (list.state == RegularFileRead::State::Read)
+        libraries = steamLibraryFolders(list.bytes);
     // Older files list only the libraries added to the install.
     libraries.append(install);
     return libraries;
@@ -40,12 +44,16 @@ QString gameSaveFolder()
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\");
 #else
-    return gameSaveFolderIn(QDir::homePath());
+    return gameSaveFolderIn(homeFolder());
 #endif
 }
 
-QString gameSaveFolderIn(const QString& home)
+QString gameSaveFolderIn(const QString& givenHome)
 {
+    // The root folder as home would otherwise give "//.steam/...".
+    QString home = givenHome;
+    if (home.endsWith(u'/'))
+        home.chop(1);
     for (const char16_t* install : kSteamInstalls) {
         for (const QString& library : librariesOf(home + QString::fromUtf16(install))) {
             // A relative path would be read from wherever the program started.

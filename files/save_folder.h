@@ -10,7 +10,8 @@ namespace bindsmith {
 //
 // On Windows it is the fixed C:\Sierra\Half-Life\cstrike\. Elsewhere it is
 // the game's folder in the player's Steam install, from gameSaveFolderIn()
-// with the home folder (QDir::homePath(), so HOME moves it).
+// with the home folder (homeFolder(): HOME moves it, and without HOME the
+// user database gives it).
 QString gameSaveFolder();
 
 // The folder steamapps/common/Half-Life/cstrike/ of the first Steam library
@@ -20,7 +21,8 @@ QString gameSaveFolder();
 // ~/.var/app/com.valvesoftware.Steam/.local/share/Steam. Each install is a
 // library of its own too, after those its file lists. When no library holds
 // the game, the folder of the default install,
-// ~/.steam/steam/steamapps/common/Half-Life/cstrike/.
+// ~/.steam/steam/steamapps/common/Half-Life/cstrike/. Only regular files are
+// read as lists: anything else there counts as no list.
 QString gameSaveFolderIn(const QString& home);
 
 } // namespace bindsmith

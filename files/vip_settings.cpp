@@ -1,63 +1,105 @@
 #include "vip_settings.h"
 
-#include <QCryptographicHash>
-#include <QRandomGenerator>
+#include "file_replace.h"
+#include "home_folder.h"
+#include "regular_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <exception>
 
 namespace bindsmith {
 namespace {
 
-// The access code is hashed as SHA-256 over the salt's bytes followed by the
-// code's UTF-8 bytes. The salt is random per stored code, so equal codes give
-// different hashes in different files.
-constexpr int kSaltBytes = 16;
-constexpr int kHashBytes = 32;
-
-// The built-in access code, as salt and hash only.
-constexpr char kDefaultSalt[] = "a8e54994f7af42e295cab0d6eb6f3867";
-constexpr char kDefaultHash[] = "eec2dea1dd5dbd794ea21f01c8026c6ccf0a5b8b694ac0dc91813ef91302040c";
-
 // The reveal word is no secret: it only shows the code box.
 constexpr char kDefaultRevealWord[] = "pyxle";
 
-constexpr char kRevealWordKey[] = "vip/revealWord";
-constexpr char kSaltKey[] = "vip/accessCodeSalt";
-constexpr char kHashKey[] = "vip/accessCodeHash";
+constexpr char kSection[] = "vip";
+constexpr char kRevealWordKey[] = "revealWord";
+constexpr char kArgon2idKey[] = "accessCodeArgon2id";
+// The older form of the access code: a salt and a SHA-256, both in hex.
+constexpr char kSaltKey[] = "accessCodeSalt";
+constexpr char kSha256Key[] = "accessCodeHash";
+constexpr std::array kAccessCodeKeys = {kArgon2idKey, kSaltKey, kSha256Key};
 
-QByteArray hashOf(const QByteArray& salt, const QString& code)
+// A settings file of a few lines; a larger one is not rewritten.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+QString settingsKey(const char* key) { return QLatin1String(kSection) + u'/' + QLatin1String(key); }
+
+QByteArray hexSetting(const QSettings& settings, const char* key)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(salt);
-    hash.addData(code.toUtf8());
-    return hash.result();
+    return QByteArray::fromHex(settings.value(settingsKey(key)).toString().toLatin1());
 }
 
-// Compares in time independent of where the two differ.
-bool sameBytes(const QByteArray& left, const QByteArray& right)
+AccessCodeHash storedAccessCode(const QSettings& settings)
 {
-    if (left.size() != right.size())
+    const QByteArray argon2id = settings.value(settingsKey(kArgon2idKey)).toString().toLatin1();
+    if (std::optional<AccessCodeHash> hash = AccessCodeHash::fromArgon2id(argon2id))
+        return *hash;
+    if (std::optional<AccessCodeHash> hash = AccessCodeHash::fromSaltedSha256(
+            hexSetting(settings, kSaltKey), hexSetting(settings, kSha256Key)))
+        return *hash;
+    return AccessCodeHash::builtIn();
+}
+
+// Whether a line of the settings file, in the section named, sets one of the
+// access code's keys.
+bool setsAccessCode(const QByteArray& section, const QByteArray& line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (section != kSection || equals < 0)
         return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < left.size(); ++i)
-        difference |= static_cast<unsigned char>(left[i] ^ right[i]);
-    return difference == 0;
+    const QByteArray key = line.first(equals).trimmed();
+    return std::any_of(kAccessCodeKeys.cbegin(), kAccessCodeKeys.cend(),
+                       [&key](const char* own) { return key == own; });
 }
 
-QByteArray randomSalt()
+// The settings file's bytes with the access code's lines replaced by one
+// holding the Argon2id string, under [vip]. Every other line stays byte for
+// byte, so the reveal word, the player's own lines and lines QSettings cannot
+// read all survive; the line ends stay those of the file.
+QByteArray withAccessCode(const QByteArray& file, const QByteArray& argon2id)
 {
-    std::array<quint32, kSaltBytes / sizeof(quint32)> words{};
-    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
-    return QByteArray(reinterpret_cast<const char*>(words.data()), kSaltBytes);
-}
+    const QByteArray cr = file.contains("\r\n") ? QByteArray("\r") : QByteArray();
+    // The string holds commas, which QSettings reads as a list unless quoted;
+    // it holds no quote or backslash to escape.
+    const QByteArray codeLine = kArgon2idKey + QByteArray("=\"") + argon2id + '"' + cr;
 
-QByteArray hexSetting(const QSettings& settings, const char* key, int bytes)
-{
-    const QByteArray value
-        = QByteArray::fromHex(settings.value(QLatin1String(key)).toString().toLatin1());
-    return value.size() == bytes ? value : QByteArray();
+    QList<QByteArray> lines = file.split('\n');
+    if (lines.constLast().isEmpty())
+        lines.removeLast(); // the file ended with a line end, or was empty
+    QList<QByteArray> kept;
+    kept.reserve(lines.size() + 2);
+    QByteArray section;
+    bool written = false;
+    for (const QByteArray& line : std::as_const(lines)) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[') && trimmed.contains(']')) {
+            section = trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed();
+            kept.append(line);
+            if (section == kSection && !written) {
+                kept.append(codeLine);
+                written = true;
+            }
+            continue;
+        }
+        const bool comment = trimmed.startsWith(';') || trimmed.startsWith('#');
+        if (!comment && setsAccessCode(section, trimmed))
+            continue;
+        kept.append(line);
+    }
+    if (!written) {
+        kept.append(QByteArray("[") + kSection + ']' + cr);
+        kept.append(codeLine);
+    }
+    kept.append(QByteArray()); // a line end after the last line
+    return kept.join('\n');
 }
 
 } // namespace
@@ -65,30 +107,29 @@ QByteArray hexSetting(const QSettings& settings, const char* key, int bytes)
 VipSettings::VipSettings(QString filePath)
     : m_filePath(std::move(filePath))
 {
-    const QSettings settings(m_filePath, QSettings::IniFormat);
-    m_revealWord = settings.value(QLatin1String(kRevealWordKey)).toString();
+    // QSettings opens whatever is at the path and reads it to its end: a
+    // pipe would hold the start until some program wrote into it.
+    if (QFileInfo(m_filePath).isFile()) {
+        const QSettings settings(m_filePath, QSettings::IniFormat);
+        m_revealWord = settings.value(settingsKey(kRevealWordKey)).toString();
+        m_accessCode = storedAccessCode(settings);
+    }
     // An empty reveal word would open the area whenever the name box is
     // emptied.
     if (m_revealWord.isEmpty())
         m_revealWord = QString::fromLatin1(kDefaultRevealWord);
-
-    m_salt = hexSetting(settings, kSaltKey, kSaltBytes);
-    m_hash = hexSetting(settings, kHashKey, kHashBytes);
-    if (m_salt.isEmpty() || m_hash.isEmpty()) {
-        m_salt = QByteArray::fromHex(kDefaultSalt);
-        m_hash = QByteArray::fromHex(kDefaultHash);
-    }
 }
 
 QString VipSettings::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/bindsmith/vip.ini");
-}
-
-bool VipSettings::isAccessCode(const QString& text) const
-{
-    return sameBytes(hashOf(m_salt, text), m_hash);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without HOME, Qt would put the configuration folder under the root
+    // folder ("//.config"); the user database knows the real home folder.
+    if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        return homeFolder() + QStringLiteral("/.config/bindsmith/vip.ini");
+#endif
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/bindsmith/vip.ini"));
 }
 
 VipSettings::Change VipSettings::changeAccessCode(const QString& oldCode, const QString& newCode)
@@ -98,17 +139,23 @@ VipSettings::Change VipSettings::changeAccessCode(const QString& oldCode, const 
     if (newCode.isEmpty())
         return Change::EmptyNewCode;
 
-    const QByteArray salt = randomSalt();
-    const QByteArray hash = hashOf(salt, newCode);
-    QSettings settings(m_filePath, QSettings::IniFormat);
-    settings.setValue(QLatin1String(kSaltKey), QString::fromLatin1(salt.toHex()));
-    settings.setValue(QLatin1String(kHashKey), QString::fromLatin1(hash.toHex()));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    try {
+        const AccessCodeHash hash = AccessCodeHash::of(newCode);
+        // The file is rewritten from its bytes, not through QSettings: its
+        // status keeps a format error of an earlier read even when the
+        // writing went well, and it cannot tell one from the other.
+        const RegularFileRead file = readRegularFile(m_filePath, kMaxFileSize);
+        if (file.state == RegularFileRead::State::Unusable)
+            return Change::NotStored;
+        if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+            return Change::NotStored;
+        if (replaceFile(m_filePath, withAccessCode(file.bytes, hash.argon2id())))
+            return Change::NotStored;
+        m_accessCode = hash;
+    } catch (const std::exception&) {
+        // No memory for the hash: nothing was written.
         return Change::NotStored;
-
-    m_salt = salt;
-    m_hash = hash;
+    }
     return Change::Changed;
 }
 

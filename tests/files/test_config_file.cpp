@@ -1,18 +1,28 @@
 // Script files below the window: bytes to editor text and back, reading with
-// the capacity, atomic and in-place writing, and the error box texts.
+// the capacity, atomic and in-place writing, pipes and devices that must not
+// hold the caller, links, leftovers of cut-off saves, the names a save may
+// take, and the error box texts.
 #include "config_codec.h"
 #include "config_file.h"
 #include "file_failure.h"
 #include "file_fixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include "pipe_rescue.h"
+
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -28,6 +38,29 @@ using bindsmith::testing::writeFile;
 
 namespace {
 
+// What a test does with a pipe, and who is at its other end.
+enum class PipeScene {
+    ReadWithoutWriter,
+    ReadFromSilentWriter,
+    ReadWhatAWriterLeft,
+    WriteWithoutReader,
+    WriteToIdleReader,
+    WriteToReaderThatLeaves,
+};
+
+// What sits at a name beside a file being saved.
+enum class EntryKind { File, Folder, SymbolicLink };
+
+// The argument that makes this program write one file and exit, for a test
+// that needs another user's permissions than its own.
+constexpr char kWriteAsChild[] = "--write-config-file";
+
+// The exit status of that child for each outcome.
+int exitStatusOf(const std::optional<FileFailure>& failure)
+{
+    return failure ? 10 + static_cast<int>(*failure) : 0;
+}
+
 constexpr QChar kLineEnd = kEditorLineEnd;
 
 // Lines as the editor holds them, one editor line end between two.
@@ -41,6 +74,9 @@ bool writeHalfThenFail(QIODevice& file, QByteArrayView bytes)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PipeScene)
+Q_DECLARE_METATYPE(EntryKind)
 
 // Declared before the test bodies: moc cannot read every raw string literal
 // those hold, and only needs the declaration.
@@ -64,6 +100,16 @@ private Q_SLOTS:
     void cannotCreateInsideAFolderPath_data();
     void cannotCreateInsideAFolderPath();
     void writesIntoAPipeInPlace();
+    void pipesNeverHoldTheCaller_data();
+    void pipesNeverHoldTheCaller();
+    void devicesAsTheyStream_data();
+    void devicesAsTheyStream();
+    void writesInPlaceWhereTheFolderTakesNoNewFile_data();
+    void writesInPlaceWhereTheFolderTakesNoNewFile();
+    void writesThroughASymbolicLink();
+    void replacesAHardLinkWithANewFile();
+    void removesOnlyOldLeftoversOfTheSameFile_data();
+    void removesOnlyOldLeftoversOfTheSameFile();
 
     void fullStopRule_data();
     void fullStopRule();
@@ -71,6 +117,7 @@ private Q_SLOTS:
     void errorBoxTexts();
     void plainFileNames_data();
     void plainFileNames();
+    void plainNamesStayInTheFolder();
 };
 
 void TestConfigFile::decodesForTheEditor_data()
@@ -336,6 +383,341 @@ void TestConfigFile::writesIntoAPipeInPlace()
 #endif
 }
 
+void TestConfigFile::pipesNeverHoldTheCaller_data()
+{
+    QTest::addColumn<PipeScene>("scene");
+    QTest::addColumn<std::optional<FileFailure>>("failure");
+
+    QTest::newRow("open config, nobody writes")
+        << PipeScene::ReadWithoutWriter << std::optional(FileFailure::CannotOpen);
+    QTest::newRow("open config, a writer that never writes")
+        << PipeScene::ReadFromSilentWriter << std::optional(FileFailure::CannotOpen);
+    QTest::newRow("open config, what a writer left in the pipe")
+        << PipeScene::ReadWhatAWriterLeft << std::optional<FileFailure>();
+    QTest::newRow("save, nobody reads")
+        << PipeScene::WriteWithoutReader << std::optional(FileFailure::CannotCreate);
+    QTest::newRow("save, a reader that never reads")
+        << PipeScene::WriteToIdleReader << std::optional(FileFailure::WriteError);
+    QTest::newRow("save, the reader leaves part-way")
+        << PipeScene::WriteToReaderThatLeaves << std::optional(FileFailure::WriteError);
+}
+
+void TestConfigFile::pipesNeverHoldTheCaller()
+{
+#ifdef Q_OS_UNIX
+    using bindsmith::testing::PipeRescue;
+    QFETCH(PipeScene, scene);
+    QFETCH(std::optional<FileFailure>, failure);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe.cfg"));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    const QByteArray script("bind \"space\" \"+jump\"\r\n");
+    // More than a pipe holds, so that all of it goes in only while someone
+    // reads.
+    const QByteArray large(1024 * 1024, 'x');
+
+    // The test's own end of the pipe, closed by whoever comes first.
+    std::atomic<int> held = -1;
+    const auto closeHeld = [&held] {
+        if (const int fd = held.exchange(-1); fd >= 0)
+            ::close(fd);
+    };
+    std::function<void()> rescue;
+    std::thread leaving;
+    switch (scene) {
+    case PipeScene::ReadWithoutWriter:
+        rescue = PipeRescue::writerComesAndGoes(path);
+        break;
+    case PipeScene::ReadFromSilentWriter:
+        held = ::open(native.constData(), O_RDWR);
+        rescue = closeHeld;
+        break;
+    case PipeScene::ReadWhatAWriterLeft: {
+        // A reader keeps the pipe's bytes while the writer comes and goes.
+        held = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+        const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        QCOMPARE(::write(writer, script.constData(), script.size()), script.size());
+        ::close(writer);
+        rescue = PipeRescue::writerComesAndGoes(path);
+        break;
+    }
+    case PipeScene::WriteWithoutReader:
+        rescue = PipeRescue::readerDrains(path);
+        break;
+    case PipeScene::WriteToIdleReader:
+        held = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+        rescue = PipeRescue::readerDrains(path, held);
+        break;
+    case PipeScene::WriteToReaderThatLeaves:
+        held = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+        leaving = std::thread([&closeHeld] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            closeHeld();
+        });
+        rescue = [] {};
+        break;
+    }
+
+    std::optional<FileFailure> result;
+    QByteArray read;
+    PipeRescue guard(rescue);
+    switch (scene) {
+    case PipeScene::ReadWithoutWriter:
+    case PipeScene::ReadFromSilentWriter:
+    case PipeScene::ReadWhatAWriterLeft: {
+        ReadResult file = readConfigFile(path);
+        result = file.failure;
+        read = std::move(file.bytes);
+        break;
+    }
+    case PipeScene::WriteWithoutReader:
+    case PipeScene::WriteToIdleReader:
+    case PipeScene::WriteToReaderThatLeaves:
+        result = writeConfigFile(path, large);
+        break;
+    }
+    const bool rescued = guard.finish();
+    if (leaving.joinable())
+        leaving.join();
+    closeHeld();
+
+    QVERIFY2(!rescued, "the pipe held the caller until something else let it go");
+    QCOMPARE(result, failure);
+    QCOMPARE(read, failure ? QByteArray() : script);
+    struct stat status {};
+    QCOMPARE(::stat(native.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode)); // never replaced by a file
+#else
+    QSKIP("pipes in the file system are a Unix thing");
+#endif
+}
+
+void TestConfigFile::devicesAsTheyStream_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("writing");
+    QTest::addColumn<std::optional<FileFailure>>("failure");
+
+    QTest::newRow("open config of an endless device")
+        << "/dev/zero" << false << std::optional(FileFailure::TooLarge);
+    QTest::newRow("open config of an empty device")
+        << "/dev/null" << false << std::optional<FileFailure>();
+    QTest::newRow("save into a device that takes all")
+        << "/dev/null" << true << std::optional<FileFailure>();
+    QTest::newRow("save into a device that is always full")
+        << "/dev/full" << true << std::optional(FileFailure::WriteError);
+}
+
+void TestConfigFile::devicesAsTheyStream()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, device);
+    QFETCH(bool, writing);
+    QFETCH(std::optional<FileFailure>, failure);
+    if (writing) {
+        QCOMPARE(writeConfigFile(device, "bind \"space\" \"+jump\"\r\n"), failure);
+    } else {
+        const ReadResult read = readConfigFile(device, 16, 3);
+        QCOMPARE(read.failure, failure);
+        QCOMPARE(read.bytes, QByteArray());
+    }
+    QVERIFY(!QFileInfo(device).isFile()); // still the device
+#else
+    QSKIP("these devices are Linux's");
+#endif
+}
+
+void TestConfigFile::writesInPlaceWhereTheFolderTakesNoNewFile_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<std::optional<FileFailure>>("failure");
+
+    const std::optional<FileFailure> none;
+    const std::optional cannotCreate(FileFailure::CannotCreate);
+    QTest::newRow("writable file in a read-only folder") << false << true << true << none;
+    QTest::newRow("new file in a read-only folder") << false << false << false << cannotCreate;
+    QTest::newRow("read-only file in a read-only folder") << false << true << false << cannotCreate;
+    QTest::newRow("read-only file in a writable folder") << true << true << false << cannotCreate;
+    QTest::newRow("writable file in a writable folder") << true << true << true << none;
+}
+
+void TestConfigFile::writesInPlaceWhereTheFolderTakesNoNewFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, folderWritable);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, fileWritable);
+    QFETCH(std::optional<FileFailure>, failure);
+
+    // Root may write anywhere: the save runs as a child of this program,
+    // under another user when this one is root.
+    const bool asRoot = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ExeOwner | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    const QString folder = root.filePath(QStringLiteral("cstrike"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/my.cfg");
+    const QByteArray old("the old script\r\n");
+    const QByteArray fresh("the new script, longer than the old one\r\n");
+    if (fileExists) {
+        writeFile(path, old);
+        QVERIFY(QFile::setPermissions(path, fileWritable
+                                                ? QFile::ReadOwner | QFile::WriteOwner
+                                                      | QFile::ReadOther | QFile::WriteOther
+                                                : QFile::ReadOwner | QFile::ReadOther));
+    }
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions closed
+        = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, folderWritable ? open : closed));
+
+    QProcess child;
+    if (asRoot) {
+        child.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(99);
+        });
+    }
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kWriteAsChild), path, QString::fromLatin1(fresh)});
+    const bool finished = child.waitForFinished(30'000);
+    QVERIFY(QFile::setPermissions(folder, open)); // for the clean-up
+    if (!finished || child.exitStatus() != QProcess::NormalExit)
+        QFAIL(qPrintable(QStringLiteral("the writing child failed: ") + child.errorString()));
+    if (child.exitCode() == 99 || child.exitCode() == 127)
+        QSKIP("this program cannot run as another user here");
+
+    QCOMPARE(child.exitCode(), exitStatusOf(failure));
+    if (fileExists)
+        QCOMPARE(readAll(path), failure ? old : fresh);
+    else
+        QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fileExists ? QStringList{QStringLiteral("my.cfg")} : QStringList());
+#else
+    QSKIP("file modes are a Unix thing");
+#endif
+}
+
+void TestConfigFile::writesThroughASymbolicLink()
+{
+#ifdef Q_OS_UNIX
+    // As editors do: the link stays, and the file it points to gets the bytes,
+    // in whatever folder that is.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scripts")));
+    const QString target = dir.filePath(QStringLiteral("scripts/real.cfg"));
+    const QString link = dir.filePath(QStringLiteral("my.cfg"));
+    writeFile(target, "old\r\n");
+    QVERIFY(QFile::link(QStringLiteral("scripts/real.cfg"), link));
+
+    QCOMPARE(writeConfigFile(link, "new\r\n"), std::nullopt);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(readAll(target), QByteArray("new\r\n"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("scripts"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("real.cfg")});
+#else
+    QSKIP("symbolic links are made differently elsewhere");
+#endif
+}
+
+void TestConfigFile::replacesAHardLinkWithANewFile()
+{
+#ifdef Q_OS_UNIX
+    // Replacing renames a new file over the name: the other name of the old
+    // file keeps the old bytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("my.cfg"));
+    const QString other = dir.filePath(QStringLiteral("backup.cfg"));
+    writeFile(path, "old\r\n");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    QCOMPARE(writeConfigFile(path, "new\r\n"), std::nullopt);
+    QCOMPARE(readAll(path), QByteArray("new\r\n"));
+    QCOMPARE(readAll(other), QByteArray("old\r\n"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_nlink, nlink_t{1});
+#else
+    QSKIP("hard links are made differently elsewhere");
+#endif
+}
+
+void TestConfigFile::removesOnlyOldLeftoversOfTheSameFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+
+    const auto file = EntryKind::File;
+    QTest::newRow("leftover, mixed case") << "my.cfg.AbCdEf" << file << 120 << true;
+    QTest::newRow("leftover, small letters") << "my.cfg.qwerty" << file << 3600 << true;
+    QTest::newRow("leftover, capitals") << "my.cfg.QWERTY" << file << 61 << true;
+    QTest::newRow("a save running now") << "my.cfg.AbCdEf" << file << 5 << false;
+    QTest::newRow("five letters") << "my.cfg.AbCdE" << file << 120 << false;
+    QTest::newRow("seven letters") << "my.cfg.AbCdEfG" << file << 120 << false;
+    QTest::newRow("a digit") << "my.cfg.AbCd3f" << file << 120 << false;
+    QTest::newRow("a hyphen") << "my.cfg.AbC-Ef" << file << 120 << false;
+    QTest::newRow("no full stop") << "my.cfg_AbCdEf" << file << 120 << false;
+    QTest::newRow("another file's") << "your.cfg.AbCdEf" << file << 120 << false;
+    QTest::newRow("the name in other case") << "MY.cfg.AbCdEf" << file << 120 << false;
+    QTest::newRow("a shorter extension") << "my.cfg.bak" << file << 120 << false;
+    // Six letters are six letters: an old "my.cfg.backup" is taken for one.
+    QTest::newRow("a word of six letters") << "my.cfg.backup" << file << 120 << true;
+    QTest::newRow("a folder") << "my.cfg.AbCdEf" << EntryKind::Folder << 120 << false;
+    QTest::newRow("a symbolic link") << "my.cfg.AbCdEf" << EntryKind::SymbolicLink << 120 << false;
+}
+
+void TestConfigFile::removesOnlyOldLeftoversOfTheSameFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    QFETCH(EntryKind, kind);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("my.cfg"));
+    const QString entry = dir.filePath(name);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+    writeFile(path, "old\r\n");
+    writeFile(elsewhere, "kept");
+    switch (kind) {
+    case EntryKind::File:
+        writeFile(entry, "half a script");
+        break;
+    case EntryKind::Folder:
+        QVERIFY(QDir().mkdir(entry));
+        break;
+    case EntryKind::SymbolicLink:
+        QVERIFY(QFile::link(elsewhere, entry));
+        break;
+    }
+    const timespec when{::time(nullptr) - ageSeconds, 0};
+    const timespec times[2] = {when, when};
+    QCOMPARE(
+        ::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+    QCOMPARE(writeConfigFile(path, "new\r\n"), std::nullopt);
+    QCOMPARE(readAll(path), QByteArray("new\r\n"));
+    QCOMPARE(QFileInfo(entry).exists() || QFileInfo(entry).isSymLink(), !removed);
+    QCOMPARE(readAll(elsewhere), QByteArray("kept"));
+#else
+    QSKIP("file times are set through POSIX here");
+#endif
+}
+
 void TestConfigFile::fullStopRule_data()
 {
     QTest::addColumn<QString>("text");
@@ -401,8 +783,9 @@ void TestConfigFile::plainFileNames_data()
     QTest::newRow("with extension") << "my.cfg" << true;
     QTest::newRow("three dots") << "..." << true;
     QTest::newRow("Cyrillic") << "мой" << true;
-    QTest::newRow("dot") << "." << false;
-    QTest::newRow("dot dot") << ".." << false;
+    // With ".cfg" after them these name "..cfg" and "...cfg" in the folder.
+    QTest::newRow("dot") << "." << true;
+    QTest::newRow("dot dot") << ".." << true;
     QTest::newRow("slash") << "sub/my" << false;
     QTest::newRow("climbing out") << "../my" << false;
     QTest::newRow("NUL") << QStringLiteral("my") + QChar(0) << false;
@@ -410,6 +793,17 @@ void TestConfigFile::plainFileNames_data()
     QTest::newRow("backslash") << "sub\\my" << false;
     QTest::newRow("colon") << "c:my" << false;
     QTest::newRow("question mark") << "my?" << false;
+    QTest::newRow("control character") << "my\t" << false;
+    QTest::newRow("console") << "con" << false;
+    QTest::newRow("console in capitals") << "CON" << false;
+    QTest::newRow("console with an extension") << "con.old" << false;
+    QTest::newRow("console with a blank") << "con .old" << false;
+    QTest::newRow("printer") << "lpt1" << false;
+    QTest::newRow("serial port") << "Com9" << false;
+    QTest::newRow("serial port with superscript") << "COM\u00B9" << false;
+    QTest::newRow("no device") << "console" << true;
+    QTest::newRow("ten is no port") << "com10" << true;
+    QTest::newRow("device name later") << "my.con" << true;
 #else
     QTest::newRow("backslash") << "sub\\my" << true;
 #endif
@@ -422,5 +816,66 @@ void TestConfigFile::plainFileNames()
     QCOMPARE(isPlainFileName(name), plain);
 }
 
-QTEST_GUILESS_MAIN(TestConfigFile)
+void TestConfigFile::plainNamesStayInTheFolder()
+{
+    // Every name of up to three characters from an alphabet of the
+    // characters that matter: a plain one is saved as exactly "<name>.cfg"
+    // inside the folder and nowhere else; the others are refused.
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("cstrike"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString alphabet = QStringLiteral("./a \\");
+    QStringList names;
+    for (const QChar first : alphabet) {
+        names.append(first);
+        for (const QChar second : alphabet) {
+            names.append(QString(first) + second);
+            for (const QChar third : alphabet)
+                names.append(QString(first) + second + third);
+        }
+    }
+    names.append(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+
+    int saved = 0;
+    for (const QString& name : std::as_const(names)) {
+        const bool plain = isPlainFileName(name);
+        const bool leaves = name.contains(u'/') || name.contains(QChar(0))
+#ifdef Q_OS_WIN
+                            || name.contains(u'\\')
+#endif
+            ;
+        QVERIFY2(plain != leaves, qPrintable(u'"' + name + u'"'));
+        if (!plain)
+            continue;
+        const QString fileName = name + QStringLiteral(".cfg");
+        QCOMPARE(writeConfigFile(folder + u'/' + fileName, name.toUtf8()), std::nullopt);
+        ++saved;
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{fileName});
+        QCOMPARE(readAll(folder + u'/' + fileName), name.toUtf8());
+        QVERIFY(QFile::remove(folder + u'/' + fileName));
+        QCOMPARE(
+            QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("cstrike")});
+    }
+    QVERIFY(saved > 0);
+}
+
+// The child that writes a file under another user's permissions: the path and
+// the bytes are its arguments, the outcome its exit status.
+int writeAsChild(const QString& path, const QString& text)
+{
+    return exitStatusOf(writeConfigFile(path, text.toLatin1()));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String(kWriteAsChild))
+        return writeAsChild(arguments.at(2), arguments.at(3));
+    TestConfigFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_config_file.moc"

@@ -2,11 +2,24 @@
 // temporary home folder.
 #include "save_folder.h"
 #include "steam_libraries.h"
+#include "vip_settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include "pipe_rescue.h"
+
+#include <cstring>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 using namespace bindsmith;
 
@@ -47,6 +60,10 @@ private Q_SLOTS:
     void findsTheGameInTheFirstLibraryThatHoldsIt_data();
     void findsTheGameInTheFirstLibraryThatHoldsIt();
     void followsTheHomeFolder();
+    void readsOnlyRegularLibraryLists_data();
+    void readsOnlyRegularLibraryLists();
+    void homeFromTheUserDatabaseWithoutHome_data();
+    void homeFromTheUserDatabaseWithoutHome();
 };
 
 void TestSaveFolder::readsSteamLibraryList_data()
@@ -167,6 +184,102 @@ void TestSaveFolder::followsTheHomeFolder()
     const QString folder = gameSaveFolder();
     qputenv("HOME", oldHome);
     QCOMPARE(folder, home.path() + QStringLiteral("/.local/share/Steam") + kGame + u'/');
+#endif
+}
+
+void TestSaveFolder::readsOnlyRegularLibraryLists_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a pipe") << "link to a pipe";
+}
+
+void TestSaveFolder::readsOnlyRegularLibraryLists()
+{
+#ifdef Q_OS_UNIX
+    // Anything but a regular file where the list should be counts as no
+    // list: the game is still found in the install itself, and a pipe that
+    // nothing writes into does not hold the start of the program.
+    QFETCH(QString, kind);
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString install = home + QStringLiteral("/.local/share/Steam");
+    QVERIFY(QDir().mkpath(install + kGame));
+    const QString list = install + QStringLiteral("/steamapps/libraryfolders.vdf");
+    const QString pipe = root.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    int socket = -1;
+    if (kind == u"pipe") {
+        QVERIFY(QFile::rename(pipe, list));
+    } else if (kind == u"link to a pipe") {
+        QVERIFY(QFile::link(pipe, list));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(list));
+    } else {
+        // Bound by a relative name: a socket's path has a small limit.
+        const QString startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(install + QStringLiteral("/steamapps")));
+        socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "libraryfolders.vdf");
+        QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        QVERIFY(QDir::setCurrent(startFolder));
+    }
+
+    bindsmith::testing::PipeRescue rescue(
+        bindsmith::testing::PipeRescue::writerComesAndGoes(QFileInfo(list).canonicalFilePath()));
+    const QString folder = gameSaveFolderIn(home);
+    const bool rescued = rescue.finish();
+    if (socket >= 0)
+        ::close(socket);
+    QVERIFY2(!rescued, "the list held the start until something wrote into it");
+    QCOMPARE(folder, install + kGame + u'/');
+#else
+    QSKIP("pipes and sockets in the file system are a Unix thing");
+#endif
+}
+
+void TestSaveFolder::homeFromTheUserDatabaseWithoutHome_data()
+{
+    QTest::addColumn<bool>("unset");
+    QTest::addColumn<QByteArray>("home");
+    QTest::newRow("HOME unset") << true << QByteArray();
+    QTest::newRow("HOME empty") << false << QByteArray();
+}
+
+void TestSaveFolder::homeFromTheUserDatabaseWithoutHome()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(bool, unset);
+    QFETCH(QByteArray, home);
+    const passwd* user = ::getpwuid(::getuid());
+    QVERIFY(user && user->pw_dir);
+    const QString databaseHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    if (unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString folder = gameSaveFolder();
+    const QString settings = VipSettings::defaultFilePath();
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    // Shown in error boxes: never with a doubled separator.
+    QVERIFY2(!folder.contains(QStringLiteral("//")), qPrintable(folder));
+    QVERIFY2(!settings.contains(QStringLiteral("//")), qPrintable(settings));
+    const QString prefix = databaseHome == u"/" ? QString() : databaseHome;
+    QVERIFY2(folder.startsWith(prefix + u'/') && folder.endsWith(kGame + u'/'), qPrintable(folder));
+    QCOMPARE(settings, prefix + QStringLiteral("/.config/bindsmith/vip.ini"));
+#else
+    QSKIP("the user database and HOME are Unix's");
 #endif
 }
 

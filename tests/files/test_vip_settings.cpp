@@ -1,14 +1,24 @@
-// The VIP settings store: the built-in keys, unusable stored values, and the
-// access code kept only as a salted hash.
+// The VIP settings store: the built-in keys, unusable stored values, the
+// access code kept only as a hash (Argon2id, or the older salted SHA-256), the
+// file rewritten on a change, and the check that runs off the caller's thread.
+#include "access_code_check.h"
 #include "vip_settings.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include "pipe_rescue.h"
+
+#include <sys/stat.h>
+#endif
 
 using namespace bindsmith;
 
@@ -18,6 +28,23 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The lines of a settings file in the older form, where the code is "oldcode"
+// hashed as SHA-256 over a salt and the code.
+QByteArray olderFormLines()
+{
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QByteArray hash
+        = QCryptographicHash::hash(QByteArray(salt + "oldcode"), QCryptographicHash::Sha256);
+    return "accessCodeSalt=" + salt.toHex() + "\naccessCodeHash=" + hash.toHex() + "\n";
 }
 
 } // namespace
@@ -35,6 +62,18 @@ private Q_SLOTS:
     void settingsUnusableValuesStandForTheDefaults_data();
     void settingsUnusableValuesStandForTheDefaults();
     void settingsKeepOnlyASaltedHash();
+    void hashesAreArgon2idWithTheirOwnSalt();
+    void argon2idStringsOfOtherLimitsAreUnusable_data();
+    void argon2idStringsOfOtherLimitsAreUnusable();
+    void changeFollowsWhatTheFileHolds_data();
+    void changeFollowsWhatTheFileHolds();
+    void olderFormWorksUntilTheNextChange();
+    void pipeAsSettingsFileIsNoFile();
+
+    void checkAnswersOnlyTheNewestText_data();
+    void checkAnswersOnlyTheNewestText();
+    void checkAnswersEachTextAskedInTurn();
+    void checkGoneBeforeItsAnswer();
 
 private:
     QString settingsPath() const { return m_folder.filePath(QStringLiteral("vip.ini")); }
@@ -102,6 +141,12 @@ void TestVipSettings::settingsUnusableValuesStandForTheDefaults_data()
     QTest::newRow("salt without hash") << "vip/accessCodeSalt"
                                        << "00112233445566778899aabbccddeeff"
                                        << "pyxle";
+    QTest::newRow("Argon2id string cut short") << "vip/accessCodeArgon2id"
+                                               << "$argon2id$v=19$m=65536,t=2,p=1$U/YBZ4iaqAlh"
+                                               << "pyxle";
+    QTest::newRow("not an Argon2id string") << "vip/accessCodeArgon2id"
+                                            << "hunter2"
+                                            << "pyxle";
 }
 
 void TestVipSettings::settingsUnusableValuesStandForTheDefaults()
@@ -125,7 +170,7 @@ void TestVipSettings::settingsKeepOnlyASaltedHash()
              VipSettings::Change::Changed);
 
     const QByteArray stored = fileBytes(settingsPath());
-    QVERIFY(stored.contains("accessCodeHash"));
+    QVERIFY(stored.contains("$argon2id$"));
     QVERIFY(!stored.contains("Zebra"));
     QVERIFY(!stored.contains("quintor"));
 
@@ -141,6 +186,212 @@ void TestVipSettings::settingsKeepOnlyASaltedHash()
     // The same code stored again is salted anew.
     QCOMPARE(m_settings->changeAccessCode(newCode, newCode), VipSettings::Change::Changed);
     QVERIFY(fileBytes(settingsPath()) != stored);
+}
+
+void TestVipSettings::hashesAreArgon2idWithTheirOwnSalt()
+{
+    const QString code = QStringLiteral("ключ 42");
+    const AccessCodeHash first = AccessCodeHash::of(code);
+    const AccessCodeHash second = AccessCodeHash::of(code);
+    for (const AccessCodeHash* hash : {&first, &second}) {
+        QVERIFY(hash->argon2id().startsWith("$argon2id$v=19$m=65536,t=2,p=1$"));
+        QVERIFY(hash->matches(code));
+        QVERIFY(!hash->matches(code.toUpper()));
+        QVERIFY(!hash->matches(code + u' '));
+        QVERIFY(!hash->matches(QString()));
+        QVERIFY(AccessCodeHash::fromArgon2id(hash->argon2id()).has_value());
+    }
+    QVERIFY(first.argon2id() != second.argon2id());
+    QVERIFY(AccessCodeHash::builtIn().matches(QStringLiteral("quintor")));
+    QVERIFY(!AccessCodeHash::builtIn().argon2id().contains("quintor"));
+}
+
+void TestVipSettings::argon2idStringsOfOtherLimitsAreUnusable_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    // Well-formed strings for "quintor", but with limits a check could not
+    // afford or a weaker one; the program only takes its own.
+    QTest::newRow("more memory") << QByteArray("$argon2id$v=19$m=1048576,t=2,p=1$"
+                                               "U/YBZ4iaqAlhNR+t+OMSmw$"
+                                               "9vXqB4473ixZXgjYdQtJq2740hw6h1ji5mwfuXrf5PM");
+    QTest::newRow("one pass") << QByteArray("$argon2id$v=19$m=65536,t=1,p=1$U/YBZ4iaqAlhNR+t+OMSmw$"
+                                            "9vXqB4473ixZXgjYdQtJq2740hw6h1ji5mwfuXrf5PM");
+    QTest::newRow("Argon2i") << QByteArray("$argon2i$v=19$m=65536,t=2,p=1$U/YBZ4iaqAlhNR+t+OMSmw$"
+                                           "9vXqB4473ixZXgjYdQtJq2740hw6h1ji5mwfuXrf5PM");
+    QTest::newRow("hash not base64") << QByteArray("$argon2id$v=19$m=65536,t=2,p=1$"
+                                                   "U/YBZ4iaqAlhNR+t+OMSmw$not base64!");
+}
+
+void TestVipSettings::argon2idStringsOfOtherLimitsAreUnusable()
+{
+    QFETCH(QByteArray, stored);
+    QVERIFY(!AccessCodeHash::fromArgon2id(stored).has_value());
+}
+
+void TestVipSettings::changeFollowsWhatTheFileHolds_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArrayList>("keptLines");
+
+    QTest::newRow("a line the settings reader cannot parse")
+        << QByteArray("just text\n[vip]\nrevealWord=open sesame\n")
+        << QByteArrayList{"just text", "revealWord=open sesame"};
+    QTest::newRow("CR LF line ends") << QByteArray("[vip]\r\nrevealWord=open sesame\r\n")
+                                     << QByteArrayList{"revealWord=open sesame\r"};
+    QTest::newRow("no [vip] section, other sections kept")
+        << QByteArray("; the player's notes\n[other]\nkey=value")
+        << QByteArrayList{"; the player's notes", "[other]", "key=value"};
+    QTest::newRow("the keys' names elsewhere")
+        << QByteArray("[other]\naccessCodeHash=11\n[vip]\n; accessCodeSalt=00\nrevealWord=open "
+                      "sesame\n")
+        << QByteArrayList{"[other]", "accessCodeHash=11", "; accessCodeSalt=00",
+                          "revealWord=open sesame"};
+    QTest::newRow("an earlier Argon2id line and the older form")
+        << "[vip]\n" + olderFormLines()
+               + "accessCodeArgon2id=\"$argon2id$broken\"\nrevealWord=open sesame\n"
+        << QByteArrayList{"revealWord=open sesame"};
+    QTest::newRow("empty file") << QByteArray() << QByteArrayList();
+}
+
+void TestVipSettings::changeFollowsWhatTheFileHolds()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArrayList, keptLines);
+    writeBytes(settingsPath(), before);
+    VipSettings settings(settingsPath());
+    const QString oldCode = settings.isAccessCode(QStringLiteral("oldcode"))
+                                ? QStringLiteral("oldcode")
+                                : QStringLiteral("quintor");
+
+    // The answer says what the file holds: changed means written.
+    QCOMPARE(settings.changeAccessCode(oldCode, QStringLiteral("hunter2")),
+             VipSettings::Change::Changed);
+    const QByteArray after = fileBytes(settingsPath());
+    const QList<QByteArray> lines = after.split('\n');
+    for (const QByteArray& line : keptLines)
+        QVERIFY2(lines.contains(line), line.constData());
+    QCOMPARE(after.count("accessCodeArgon2id="), 1);
+    // No line of the older form is left under [vip] to be read instead.
+    bool inVip = false;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith('['))
+            inVip = line.trimmed() == "[vip]";
+        QVERIFY2(!inVip
+                     || (!line.startsWith("accessCodeSalt") && !line.startsWith("accessCodeHash")),
+                 line.constData());
+    }
+    QVERIFY(after.endsWith('\n'));
+
+    const VipSettings nextRun(settingsPath());
+    QVERIFY(nextRun.isAccessCode(QStringLiteral("hunter2")));
+    QVERIFY(!nextRun.isAccessCode(oldCode));
+    const bool ownWord = before.contains("revealWord=open sesame");
+    QCOMPARE(nextRun.revealWord(),
+             ownWord ? QStringLiteral("open sesame") : QStringLiteral("pyxle"));
+}
+
+void TestVipSettings::olderFormWorksUntilTheNextChange()
+{
+    writeBytes(settingsPath(), "[vip]\n" + olderFormLines());
+    VipSettings settings(settingsPath());
+    QVERIFY(settings.isAccessCode(QStringLiteral("oldcode")));
+    QVERIFY(!settings.isAccessCode(QStringLiteral("quintor")));
+    QVERIFY(settings.accessCode().argon2id().isEmpty());
+
+    QCOMPARE(settings.changeAccessCode(QStringLiteral("oldcode"), QStringLiteral("oldcode")),
+             VipSettings::Change::Changed);
+    const VipSettings upgraded(settingsPath());
+    QVERIFY(upgraded.accessCode().argon2id().startsWith("$argon2id$"));
+    QVERIFY(upgraded.isAccessCode(QStringLiteral("oldcode")));
+}
+
+void TestVipSettings::pipeAsSettingsFileIsNoFile()
+{
+#ifdef Q_OS_UNIX
+    using bindsmith::testing::PipeRescue;
+    const QByteArray native = QFile::encodeName(settingsPath());
+    QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+
+    PipeRescue startRescue(PipeRescue::writerComesAndGoes(settingsPath()));
+    VipSettings settings(settingsPath());
+    QVERIFY2(!startRescue.finish(), "reading the settings waited for a writer");
+    QCOMPARE(settings.revealWord(), QStringLiteral("pyxle"));
+
+    PipeRescue changeRescue(PipeRescue::readerDrains(settingsPath()));
+    const VipSettings::Change change
+        = settings.changeAccessCode(QStringLiteral("quintor"), QStringLiteral("hunter2"));
+    QVERIFY2(!changeRescue.finish(), "changing the code waited on the pipe");
+    QCOMPARE(change, VipSettings::Change::NotStored);
+    QVERIFY(settings.isAccessCode(QStringLiteral("quintor")));
+    struct stat status {};
+    QCOMPARE(::stat(native.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+#else
+    QSKIP("pipes in the file system are a Unix thing");
+#endif
+}
+
+void TestVipSettings::checkAnswersOnlyTheNewestText_data()
+{
+    // Texts asked one right after the other, before any answer could come.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("the code") << QStringList{"quintor"} << true;
+    QTest::newRow("a wrong code") << QStringList{"quintox"} << false;
+    QTest::newRow("the code, then one letter more") << QStringList{"quintor", "quintorx"} << false;
+    QTest::newRow("the code, then emptied") << QStringList{"quintor", ""} << false;
+    QTest::newRow("typed letter by letter")
+        << QStringList{"q", "qu", "qui", "quin", "quint", "quinto", "quintor"} << true;
+    QTest::newRow("the code again after a wrong one")
+        << QStringList{"quintor", "quintorx", "quintor"} << true;
+}
+
+void TestVipSettings::checkAnswersOnlyTheNewestText()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, answer);
+    QObject receiver;
+    QList<bool> answers;
+    AccessCodeCheck check(receiver,
+                          [&answers](bool isAccessCode) { answers.append(isAccessCode); });
+    QVERIFY(!check.isBusy());
+    for (const QString& text : std::as_const(texts))
+        check.check(AccessCodeHash::builtIn(), text);
+    QVERIFY(check.isBusy());
+    QVERIFY(answers.isEmpty()); // never before the event loop hands it over
+
+    QTRY_VERIFY(!check.isBusy());
+    QCOMPARE(answers, QList<bool>{answer});
+}
+
+void TestVipSettings::checkAnswersEachTextAskedInTurn()
+{
+    QObject receiver;
+    QList<bool> answers;
+    AccessCodeCheck check(receiver,
+                          [&answers](bool isAccessCode) { answers.append(isAccessCode); });
+    const AccessCodeHash own = AccessCodeHash::of(QStringLiteral("s3cret"));
+    for (const QString& text : {QStringLiteral("s3cret"), QStringLiteral("quintor")}) {
+        check.check(own, text);
+        QTRY_VERIFY(!check.isBusy());
+    }
+    QCOMPARE(answers, (QList<bool>{true, false}));
+}
+
+void TestVipSettings::checkGoneBeforeItsAnswer()
+{
+    // The owner goes while a check runs and another waits: no answer comes
+    // later to a check that is gone.
+    QObject receiver;
+    bool answered = false;
+    {
+        AccessCodeCheck check(receiver, [&answered](bool) { answered = true; });
+        check.check(AccessCodeHash::builtIn(), QStringLiteral("quintor"));
+        check.check(AccessCodeHash::builtIn(), QStringLiteral("quintor"));
+    }
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QVERIFY(!answered);
 }
 
 QTEST_GUILESS_MAIN(TestVipSettings)

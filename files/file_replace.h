@@ -1,0 +1,38 @@
+#pragma once
+
+#include "byte_writer.h"
+#include "file_failure.h"
+
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace bindsmith {
+
+// Writes the bytes as the whole regular file at the path, new or existing.
+//
+// The bytes go into a temporary file beside it (QSaveFile), which is flushed
+// to the disk and renamed over the file once they are all in; then the folder
+// itself is flushed, so that after a crash or a power cut the path holds
+// either the whole old file or the whole new one. A symbolic link is written
+// through: its target gets the new bytes and the link stays. A hard link is
+// not: the path gets a new file, and the other names keep the old one.
+//
+// When the folder does not let a new file be made in it but the file itself
+// may be written, the file is written in place instead, as a plain editor
+// would; then a failure part-way leaves it cut short.
+//
+// After a save, temporary files that earlier saves of the same file left
+// behind when they were cut off are removed (see removeSaveLeftovers).
+std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
+                                       const ByteWriter& writer = writeBytes);
+
+// Removes, beside the file at the path, what an interrupted save of it can
+// leave: files named as QSaveFile names its temporary files (the file's name,
+// a full stop and six letters) that were last written before `olderThan`.
+// Anything else, and any such name that is not a regular file, stays.
+void removeSaveLeftovers(const QString& path, const QDateTime& olderThan);
+
+} // namespace bindsmith

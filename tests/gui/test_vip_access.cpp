@@ -1,0 +1,283 @@
+// The VIP area's access code through the windows: the code box's check runs
+// off the window's thread and only its newest answer counts, Change reports
+// what the settings file really holds and upgrades the older hash, and a pipe
+// where the settings or Steam's library list should be does not hold the
+// start of the program.
+#include "gui_fixture.h"
+#include "program.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace bindsmith;
+using bindsmith::testing::GuiFixture;
+
+namespace {
+
+const QString kChanged = QStringLiteral("The VIP access password has been changed.");
+
+// The settings of older versions for the built-in code "quintor": a salt and
+// SHA-256 over the salt and the code, in hex.
+const QByteArray kOlderSettings
+    = "[vip]\n"
+      "accessCodeSalt=a8e54994f7af42e295cab0d6eb6f3867\n"
+      "accessCodeHash=eec2dea1dd5dbd794ea21f01c8026c6ccf0a5b8b694ac0dc91"
+      "813ef91302040c\n";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// If start-up blocks on the pipes after all, writers come and go on each of
+// them, over and over after a generous wait, so the test fails instead of
+// hanging.
+class PipeWriterLater final {
+public:
+    explicit PipeWriterLater(QStringList pipes)
+        : m_thread([this, pipes = std::move(pipes)] {
+            std::unique_lock lock(m_mutex);
+            if (m_done.wait_for(lock, std::chrono::seconds(10), [this] { return m_finished; }))
+                return;
+            m_came = true;
+            // Each pipe is opened once start-up gets to it.
+            while (!m_done.wait_for(lock, std::chrono::milliseconds(50),
+                                    [this] { return m_finished; })) {
+#ifdef Q_OS_UNIX
+                for (const QString& pipe : pipes) {
+                    const int fd
+                        = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+#endif
+            }
+        })
+    {
+    }
+    ~PipeWriterLater() { finish(); }
+    PipeWriterLater(const PipeWriterLater&) = delete;
+    PipeWriterLater& operator=(const PipeWriterLater&) = delete;
+
+    // True when the writer had to come.
+    bool finish()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_came;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_came = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+class TestVipAccess final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void unlocksWithTheNewestAnswer_data();
+    void unlocksWithTheNewestAnswer();
+    void closesWhileACheckRuns();
+    void olderSettingsWorkAndChangeUpgradesThem();
+    void changeReportsWhatTheFileHolds();
+    void startsWithPipesForSettingsAndLibraryLists();
+
+private:
+    // Builds the windows and types the reveal word, so the code box shows.
+    static void buildRevealed(GuiFixture& fixture);
+    // Types the old and new code into the password changer and presses
+    // Change.
+    static void change(GuiFixture& fixture, const QString& oldCode, const QString& newCode);
+};
+
+void TestVipAccess::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+void TestVipAccess::buildRevealed(GuiFixture& fixture)
+{
+    fixture.build();
+    QTest::keyClicks(fixture.find<QLineEdit>(QStringLiteral("Edit1")), QStringLiteral("pyxle"));
+    QVERIFY(!fixture.find<QLineEdit>(QStringLiteral("MaskEdit1"))->isHidden());
+}
+
+void TestVipAccess::change(GuiFixture& fixture, const QString& oldCode, const QString& newCode)
+{
+    const TForm5& changer = fixture.windows->form5;
+    QTest::keyClicks(GuiFixture::findIn<QLineEdit>(changer, QStringLiteral("MaskEdit9")), oldCode);
+    QTest::keyClicks(GuiFixture::findIn<QLineEdit>(changer, QStringLiteral("MaskEdit10")), newCode);
+    QTest::mouseClick(GuiFixture::findIn<QPushButton>(changer, QStringLiteral("Button1")),
+                      Qt::LeftButton);
+}
+
+void TestVipAccess::unlocksWithTheNewestAnswer_data()
+{
+    // The code box's text is first pasted in one change, which starts a
+    // check at once; then more is typed before any answer can come.
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("unlocked");
+
+    QTest::newRow("the code pasted") << "quintor"
+                                     << "" << true;
+    QTest::newRow("the code typed") << ""
+                                    << "quintor" << true;
+    QTest::newRow("a wrong code") << ""
+                                  << "quintox" << false;
+    QTest::newRow("the code typed over before its answer") << "quintor"
+                                                           << "x" << false;
+    QTest::newRow("a wrong code mended before its answer") << "quintorx"
+                                                           << "\b" << true;
+    QTest::newRow("the code in capitals") << "QUINTOR"
+                                          << "" << false;
+}
+
+void TestVipAccess::unlocksWithTheNewestAnswer()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(bool, unlocked);
+    GuiFixture fixture;
+    buildRevealed(fixture);
+    auto* code = fixture.find<QLineEdit>(QStringLiteral("MaskEdit1"));
+    auto* button = fixture.find<QPushButton>(QStringLiteral("Button4"));
+
+    if (!pasted.isEmpty())
+        code->setText(pasted);
+    QTest::keyClicks(code, typed);
+    // Nothing is decided while typing: the answer comes through the event
+    // loop, and the window tells when it has.
+    QVERIFY(fixture.mainWindow().isCheckingVipCode());
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY(!fixture.mainWindow().isCheckingVipCode());
+
+    QCOMPARE(button->isEnabled(), unlocked);
+    QCOMPARE(code->isHidden(), unlocked);
+    QCOMPARE(code->text(),
+             pasted.left(pasted.size() - typed.count(u'\b')) + QString(typed).remove(u'\b'));
+}
+
+void TestVipAccess::closesWhileACheckRuns()
+{
+    // The window goes while the check of its code box runs: the check ends
+    // with it, and its answer never reaches a window that is gone (the
+    // sanitizers catch any use of one).
+    GuiFixture fixture;
+    buildRevealed(fixture);
+    fixture.find<QLineEdit>(QStringLiteral("MaskEdit1"))->setText(QStringLiteral("quintor"));
+    QVERIFY(fixture.mainWindow().isCheckingVipCode());
+    fixture.reset();
+    QTest::qWait(200);
+    QVERIFY(!fixture.windows);
+}
+
+void TestVipAccess::olderSettingsWorkAndChangeUpgradesThem()
+{
+    GuiFixture fixture;
+    const QString settings = fixture.path(QStringLiteral("vip.ini"));
+    writeBytes(settings, kOlderSettings);
+    buildRevealed(fixture);
+    QTest::keyClicks(fixture.find<QLineEdit>(QStringLiteral("MaskEdit1")),
+                     QStringLiteral("quintor"));
+    QTRY_VERIFY(fixture.find<QPushButton>(QStringLiteral("Button4"))->isEnabled());
+
+    change(fixture, QStringLiteral("quintor"), QStringLiteral("hunter2"));
+    QCOMPARE(fixture.prompts.messages, QStringList{kChanged});
+    const QByteArray stored = fileBytes(settings);
+    QVERIFY(stored.contains("accessCodeArgon2id=\"$argon2id$"));
+    QVERIFY(!stored.contains("accessCodeSalt"));
+    QVERIFY(!stored.contains("accessCodeHash"));
+    const VipSettings nextRun(settings);
+    QVERIFY(nextRun.isAccessCode(QStringLiteral("hunter2")));
+    QVERIFY(!nextRun.isAccessCode(QStringLiteral("quintor")));
+}
+
+void TestVipAccess::changeReportsWhatTheFileHolds()
+{
+    // A line QSettings cannot parse marks every later read of the file with
+    // a format error; the change still goes in, and says so.
+    GuiFixture fixture;
+    const QString settings = fixture.path(QStringLiteral("vip.ini"));
+    writeBytes(settings, "just text\n");
+    fixture.build();
+
+    change(fixture, QStringLiteral("quintor"), QStringLiteral("hunter2"));
+    QCOMPARE(fixture.prompts.messages, QStringList{kChanged});
+    QVERIFY(fileBytes(settings).startsWith("just text\n"));
+    QVERIFY(fixture.vipSettings->isAccessCode(QStringLiteral("hunter2")));
+    QVERIFY(VipSettings(settings).isAccessCode(QStringLiteral("hunter2")));
+}
+
+void TestVipAccess::startsWithPipesForSettingsAndLibraryLists()
+{
+#ifdef Q_OS_UNIX
+    // The program as it starts, in a home folder whose settings file and
+    // Steam library list are pipes that nothing writes into.
+    GuiFixture fixture;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(fixture.path(QStringLiteral("home"))));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QStringList pipes = {
+        VipSettings::defaultFilePath(),
+        fixture.path(QStringLiteral("home/.steam/steam/steamapps/libraryfolders.vdf")),
+    };
+    for (const QString& pipe : pipes) {
+        QVERIFY(QDir().mkpath(QFileInfo(pipe).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    }
+
+    bool exposed = false;
+    bool writerCame = false;
+    {
+        PipeWriterLater writer(pipes);
+        Program program;
+        program.showMainWindow();
+        exposed = QTest::qWaitForWindowExposed(&program.mainWindow());
+        writerCame = writer.finish();
+    }
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    QVERIFY2(!writerCame, "start-up waited for a program to write into a pipe");
+    QVERIFY(exposed);
+#else
+    QSKIP("pipes in the file system are a Unix thing");
+#endif
+}
+
+QTEST_MAIN(TestVipAccess)
+#include "test_vip_access.moc"
