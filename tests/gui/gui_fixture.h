@@ -1,11 +1,12 @@
 #pragma once
 
-#include "config_file.h"
+#include "byte_writer.h"
 #include "fake_prompts.h"
 #include "vip_settings.h"
 #include "window_set.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,12 +23,21 @@ namespace bindsmith::testing {
 // GUI test works through one of these.
 class GuiFixture {
 public:
+    GuiFixture() = default;
+    // The main window writes through this object's byteWriter, so the
+    // fixture stays where it was built.
+    GuiFixture(const GuiFixture&) = delete;
+    GuiFixture& operator=(const GuiFixture&) = delete;
+
     FakePrompts prompts;
     QTemporaryDir folder;
+    // The VIP settings file inside the temporary folder; a test may point it
+    // elsewhere before build().
+    QString vipSettingsFile = QStringLiteral("vip.ini");
     std::unique_ptr<VipSettings> vipSettings;
     std::unique_ptr<WindowSet> windows;
     // What Save and Save config write with; a test puts a failing writer
-    // here, as a full disk would be.
+    // here, as a full disk would be. It may be swapped after build().
     ByteWriter byteWriter = writeBytes;
 
     // Builds the windows. The save folder is `saveFolder` inside the
@@ -37,11 +47,26 @@ public:
     {
         if (!saveFolder.isEmpty() && create)
             QDir(folder.path()).mkpath(saveFolder);
-        vipSettings = std::make_unique<VipSettings>(path(QStringLiteral("vip.ini")));
+        vipSettings = std::make_unique<VipSettings>(path(vipSettingsFile));
+        windows = std::make_unique<WindowSet>(mainWindowSetup(saveFolder), *vipSettings);
+    }
+
+    // What build() gives the main window: these prompts, the save folder
+    // `saveFolder` inside the temporary folder, and this fixture's writer.
+    // For the rare test that needs a main window outside the window set.
+    Form1Setup mainWindowSetup(const QString& saveFolder = {})
+    {
         Form1Setup setup{prompts, path(saveFolder) + u'/'};
         setup.byteWriter
             = [this](QIODevice& file, QByteArrayView bytes) { return byteWriter(file, bytes); };
-        windows = std::make_unique<WindowSet>(setup, *vipSettings);
+        return setup;
+    }
+
+    // Shows the main window; false when it never came up on the screen.
+    [[nodiscard]] bool showMainWindow() const
+    {
+        mainWindow().show();
+        return QTest::qWaitForWindowExposed(&mainWindow());
     }
 
     void reset()

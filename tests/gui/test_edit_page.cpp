@@ -2,12 +2,10 @@
 // Clear, Open config and Save config, their error boxes, the state of Save,
 // and files that come back byte for byte.
 #include "config_file.h"
-#include "fake_prompts.h"
 #include "file_fixtures.h"
-#include "form1.h"
 #include "golden.h"
+#include "gui_fixture.h"
 
-#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,11 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 using namespace bindsmith;
 using bindsmith::testing::FakePrompts;
@@ -74,22 +70,22 @@ private:
     const FakePrompts& m_prompts;
 };
 
-// The main window with fake prompts, a temporary folder holding the game
-// folder "game/", and an About box.
-struct Fixture {
-    explicit Fixture(const QString& gameFolder = QStringLiteral("game"))
+// The window set with the game folder "game/" in the temporary folder (the
+// save folder is `gameFolder` there, which need not exist), and the Edit
+// page's controls and commands as the player reaches them.
+struct EditPage : bindsmith::testing::GuiFixture {
+    explicit EditPage(const QString& gameFolder = QStringLiteral("game"))
     {
-        QDir(root.path()).mkdir(QStringLiteral("game"));
-        form = std::make_unique<TForm1>(
-            Form1Setup{prompts, root.filePath(gameFolder) + QLatin1Char('/')});
-        form->setCompanions({nullptr, &about, nullptr, nullptr});
-        about.installEventFilter(&aboutWatcher);
+        QDir(folder.path()).mkdir(QStringLiteral("game"));
+        build(gameFolder, false);
+        form = &mainWindow();
+        windows->aboutBox.installEventFilter(&aboutWatcher);
     }
 
-    QString path(const QString& relative) const { return root.filePath(relative); }
-    QPlainTextEdit& editor() const { return *form->findChild<QPlainTextEdit*>("memo1"); }
-    QPushButton& saveButton() const { return *form->findChild<QPushButton*>("Button7"); }
-    QLineEdit& configName() const { return *form->findChild<QLineEdit*>("Edit6"); }
+    QPlainTextEdit& editor() const { return *find<QPlainTextEdit>(QStringLiteral("memo1")); }
+    QPushButton& saveButton() const { return *find<QPushButton>(QStringLiteral("Button7")); }
+    QLineEdit& configName() const { return *find<QLineEdit>(QStringLiteral("Edit6")); }
+    const TAboutBox& about() const { return windows->aboutBox; }
     QString editorText() const { return editor().document()->toRawText(); }
 
     void openFile(const QString& relative)
@@ -111,11 +107,8 @@ struct Fixture {
         editor().insertPlainText(text);
     }
 
-    QTemporaryDir root;
-    FakePrompts prompts;
-    QWidget about;
     ShowWatcher aboutWatcher{prompts};
-    std::unique_ptr<TForm1> form;
+    TForm1* form = nullptr;
 };
 
 } // namespace
@@ -162,6 +155,14 @@ void TestEditPage::saveWritesTheScriptIntoTheGameFolder_data()
     QTest::newRow("typed extension kept")
         << "my.cfg" << QByteArray() << "my.cfg.cfg"
         << QStringList{kCongratulations, execMessage(QStringLiteral("my.cfg.cfg"))};
+    // With ".cfg" after them, "." and ".." name files in the folder, not the
+    // folder itself or the one above it.
+    QTest::newRow("name dot") << "." << QByteArray() << "..cfg"
+                              << QStringList{kCongratulations,
+                                             execMessage(QStringLiteral("..cfg"))};
+    QTest::newRow("name dot dot") << ".." << QByteArray() << "...cfg"
+                                  << QStringList{kCongratulations,
+                                                 execMessage(QStringLiteral("...cfg"))};
 }
 
 void TestEditPage::saveWritesTheScriptIntoTheGameFolder()
@@ -171,7 +172,7 @@ void TestEditPage::saveWritesTheScriptIntoTheGameFolder()
     QFETCH(QString, fileName);
     QFETCH(QStringList, messages);
 
-    Fixture window;
+    EditPage window;
     const QString path = window.path(QStringLiteral("game/") + fileName);
     if (!existing.isEmpty())
         writeFile(path, existing);
@@ -187,7 +188,7 @@ void TestEditPage::saveWritesTheScriptIntoTheGameFolder()
              QStringList{fileName});
     QCOMPARE(window.prompts.messages, messages);
     QCOMPARE(window.prompts.errors, QStringList());
-    QVERIFY(window.about.isVisible());
+    QVERIFY(window.about().isVisible());
     QCOMPARE(window.aboutWatcher.messagesBeforeShow, 2);
     QCOMPARE(window.editorText(), textBefore);
     QVERIFY(window.saveButton().isEnabled());
@@ -217,12 +218,6 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing_data()
         << "save"
         << "game"
         << "../escaped" << false << create + "game/../escaped.cfg.";
-    QTest::newRow("save: name dot") << "save"
-                                    << "game"
-                                    << "." << false << create + "game/..cfg.";
-    QTest::newRow("save: name dot dot") << "save"
-                                        << "game"
-                                        << ".." << false << create + "game/...cfg.";
     const QString longName(300, u'a');
     QTest::newRow("save: name too long")
         << "save"
@@ -257,23 +252,23 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing()
     QFETCH(bool, diskFull);
     QFETCH(QString, error);
 
-    Fixture window(gameFolder);
+    EditPage window(gameFolder);
     QVERIFY(QDir(window.path(QStringLiteral("game"))).mkdir(QStringLiteral("sub")));
     writeFile(window.path(QStringLiteral("plain.txt")), "a file, not a folder");
     writeFile(window.path(QStringLiteral("game/old.cfg")), "the old script\r\n");
     if (argument == u"big.cfg")
         writeFile(window.path(argument), QByteArray(kEditorCapacity + 1, 'x'));
     if (diskFull) {
-        window.form->setByteWriter([](QIODevice& file, QByteArrayView bytes) {
+        window.byteWriter = [](QIODevice& file, QByteArrayView bytes) {
             file.write(bytes.first(bytes.size() / 2).data(), bytes.size() / 2);
             return false;
-        });
+        };
     }
     window.form->standartt();
     window.form->Button6Click();
     window.type(QStringLiteral("// typed\r\n"));
     const QString textBefore = window.editorText();
-    const auto filesBefore = filesUnder(window.root.path());
+    const auto filesBefore = filesUnder(window.folder.path());
 
     if (command == u"save") {
         window.configName().setText(argument);
@@ -284,12 +279,12 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing()
         window.openFile(argument);
     }
 
-    QCOMPARE(window.prompts.errors, QStringList{error.replace("%1", window.root.path())});
+    QCOMPARE(window.prompts.errors, QStringList{error.replace("%1", window.folder.path())});
     QCOMPARE(window.prompts.messages, QStringList());
-    QVERIFY(!window.about.isVisible());
+    QVERIFY(!window.about().isVisible());
     QCOMPARE(window.editorText(), textBefore);
     QVERIFY(window.saveButton().isEnabled());
-    QCOMPARE(filesUnder(window.root.path()), filesBefore);
+    QCOMPARE(filesUnder(window.folder.path()), filesBefore);
 }
 
 void TestEditPage::filesComeBackByteForByte_data()
@@ -339,7 +334,7 @@ void TestEditPage::filesComeBackByteForByte()
     QFETCH(QString, shown);
     QFETCH(QByteArray, saved);
 
-    Fixture window;
+    EditPage window;
     window.type(QStringLiteral("text before"));
     writeFile(window.path(QStringLiteral("in.cfg")), file);
 
@@ -387,12 +382,12 @@ void TestEditPage::editedTextIsWrittenInAnEncodingThatHoldsIt()
     QFETCH(QString, typed);
     QFETCH(QByteArray, savedHead);
 
-    Fixture window;
+    EditPage window;
     if (!file.isNull()) {
         writeFile(window.path(QStringLiteral("in.cfg")), file);
         window.openFile(QStringLiteral("in.cfg"));
     }
-    window.form->findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("Игрок"));
+    window.find<QLineEdit>(QStringLiteral("Edit1"))->setText(QStringLiteral("Игрок"));
     if (command == u"clear")
         window.form->Button8Click();
     else if (command == u"generate")
@@ -444,7 +439,7 @@ void TestEditPage::saveFollowsTheEditor()
     QFETCH(bool, enabled);
     QFETCH(int, changes);
 
-    Fixture window;
+    EditPage window;
     window.configName().setText(QStringLiteral("unnamed"));
     writeFile(window.path(QStringLiteral("text.cfg")), "bind \"w\" \"+forward\"\r\n");
     writeFile(window.path(QStringLiteral("text-lf.cfg")), "bind \"w\" \"+forward\"\n");
@@ -478,11 +473,11 @@ void TestEditPage::saveFollowsTheEditor()
 
 void TestEditPage::cancelledDialogsChangeNothing()
 {
-    Fixture window;
+    EditPage window;
     window.form->standartt();
     window.form->Button6Click();
     const QString textBefore = window.editorText();
-    const auto filesBefore = filesUnder(window.root.path());
+    const auto filesBefore = filesUnder(window.folder.path());
     QSignalSpy changed(&window.editor(), &QPlainTextEdit::textChanged);
 
     window.form->N3Click();
@@ -495,21 +490,21 @@ void TestEditPage::cancelledDialogsChangeNothing()
     QVERIFY(window.saveButton().isEnabled());
     QCOMPARE(window.prompts.messages, QStringList());
     QCOMPARE(window.prompts.errors, QStringList());
-    QCOMPARE(filesUnder(window.root.path()), filesBefore);
+    QCOMPARE(filesUnder(window.folder.path()), filesBefore);
 }
 
 void TestEditPage::buttonAndMenuReachTheirCommands()
 {
-    Fixture window;
+    EditPage window;
     window.configName().setText(QStringLiteral("unnamed"));
     window.type(QStringLiteral("x"));
     writeFile(window.path(QStringLiteral("in.cfg")), "opened\r\n");
 
-    window.saveButton().click();
+    QVERIFY(window.click(QStringLiteral("Button7")));
     window.prompts.filesToSave.push_back(window.path(QStringLiteral("out.cfg")));
-    window.form->findChild<QAction*>("N4")->trigger();
+    QVERIFY(window.trigger(QStringLiteral("Save config")));
     window.prompts.filesToOpen.push_back(window.path(QStringLiteral("in.cfg")));
-    window.form->findChild<QAction*>("N3")->trigger();
+    QVERIFY(window.trigger(QStringLiteral("Open config")));
 
     QCOMPARE(readAll(window.path(QStringLiteral("game/unnamed.cfg"))), QByteArray("x"));
     QCOMPARE(readAll(window.path(QStringLiteral("out.cfg"))), QByteArray("x"));

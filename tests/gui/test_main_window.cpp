@@ -1,9 +1,8 @@
 // The main window, offscreen: its controls, lists, tab order, standard values
 // and the script it writes.
-#include "fake_prompts.h"
-#include "form1.h"
 #include "generator.h"
 #include "golden.h"
+#include "gui_fixture.h"
 #include "key_lists.h"
 #include "script_fixtures.h"
 
@@ -20,13 +19,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 using namespace bindsmith;
-using bindsmith::testing::FakePrompts;
 using bindsmith::testing::MapReader;
 
 namespace {
@@ -88,40 +83,30 @@ private Q_SLOTS:
     void accessKeysOpenTheMenus();
 
 private:
-    template <typename Widget>
-    Widget* find(const QString& name) const
-    {
-        auto* widget = m_window->findChild<Widget*>(name);
-        if (!widget)
-            qWarning("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
-        return widget;
-    }
+    TForm1& window() const { return m_set.mainWindow(); }
 
-    FakePrompts m_prompts;
-    QTemporaryDir m_saveFolder;
-    std::unique_ptr<TForm1> m_window;
+    testing::GuiFixture m_set;
 };
 
 void TestMainWindow::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_saveFolder.isValid());
+    QVERIFY(m_set.folder.isValid());
 }
 
 void TestMainWindow::init()
 {
-    m_window = std::make_unique<TForm1>(Form1Setup{m_prompts, m_saveFolder.path() + '/'});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_set.build();
+    QVERIFY(m_set.showMainWindow());
 }
 
-void TestMainWindow::cleanup() { m_window.reset(); }
+void TestMainWindow::cleanup() { m_set.reset(); }
 
 void TestMainWindow::startsEmptyOnTheUserPage()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Bindsmith by Quonk!"));
-    auto* notebook = find<QTabWidget>(QStringLiteral("tab"));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Bindsmith by Quonk!"));
+    auto* notebook = m_set.find<QTabWidget>(QStringLiteral("tab"));
     QVERIFY(notebook);
     QCOMPARE(notebook->count(), 5);
     const QStringList pages = {"Control", "User", "Weapons", "Special functions", "Edit"};
@@ -129,20 +114,20 @@ void TestMainWindow::startsEmptyOnTheUserPage()
         QCOMPARE(notebook->tabText(i), pages[i]);
     QCOMPARE(notebook->currentWidget()->objectName(), QStringLiteral("tab3"));
 
-    for (QComboBox* box : m_window->findChildren<QComboBox*>())
+    for (QComboBox* box : window().findChildren<QComboBox*>())
         QVERIFY2(box->currentText().isEmpty(), qPrintable(box->objectName()));
-    for (QCheckBox* box : m_window->findChildren<QCheckBox*>())
+    for (QCheckBox* box : window().findChildren<QCheckBox*>())
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
-    for (QLineEdit* edit : m_window->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : window().findChildren<QLineEdit*>())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-    QVERIFY(find<QPlainTextEdit>(QStringLiteral("memo1"))->document()->isEmpty());
+    QVERIFY(m_set.find<QPlainTextEdit>(QStringLiteral("memo1"))->document()->isEmpty());
 
-    QVERIFY(!find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
-    QVERIFY(find<QPushButton>(QStringLiteral("Button6"))->isEnabled());
-    auto* vipButton = find<QPushButton>(QStringLiteral("Button4"));
+    QVERIFY(!m_set.find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
+    QVERIFY(m_set.find<QPushButton>(QStringLiteral("Button6"))->isEnabled());
+    auto* vipButton = m_set.find<QPushButton>(QStringLiteral("Button4"));
     QVERIFY(!vipButton->isVisible());
     QVERIFY(!vipButton->isEnabled());
-    QVERIFY(!find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
+    QVERIFY(!m_set.find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
 }
 
 void TestMainWindow::everyControlTheProgramReadsExists()
@@ -153,23 +138,23 @@ void TestMainWindow::everyControlTheProgramReadsExists()
     generate(reader, script);
     QVERIFY(!reader.textsRead.empty());
     for (const std::string& name : reader.textsRead) {
-        QWidget* control = find<QWidget>(QString::fromStdString(name));
+        QWidget* control = m_set.find<QWidget>(QString::fromStdString(name));
         QVERIFY2(qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control),
                  name.c_str());
     }
     for (const std::string& name : reader.ticksRead)
-        QVERIFY2(find<QCheckBox>(QString::fromStdString(name)), name.c_str());
+        QVERIFY2(m_set.find<QCheckBox>(QString::fromStdString(name)), name.c_str());
 
     // What saving and the VIP area read.
     for (const char* name : {"Edit1", "Edit6", "Edit8", "MaskEdit1"})
-        QVERIFY2(find<QLineEdit>(QString::fromLatin1(name)), name);
+        QVERIFY2(m_set.find<QLineEdit>(QString::fromLatin1(name)), name);
     for (const char* name : {"Button3", "Button4", "Button6", "Button7", "Button8", "Button2"})
-        QVERIFY2(find<QPushButton>(QString::fromLatin1(name)), name);
-    QVERIFY(find<QPlainTextEdit>(QStringLiteral("memo1")));
-    QCOMPARE(find<QLineEdit>(QStringLiteral("MaskEdit1"))->echoMode(), QLineEdit::Password);
-    QVERIFY(find<QCheckBox>(QStringLiteral("CheckBox4")));
-    QVERIFY(find<QCheckBox>(QStringLiteral("CheckBox18")));
-    QVERIFY(find<QComboBox>(QStringLiteral("ComboBox12")));
+        QVERIFY2(m_set.find<QPushButton>(QString::fromLatin1(name)), name);
+    QVERIFY(m_set.find<QPlainTextEdit>(QStringLiteral("memo1")));
+    QCOMPARE(m_set.find<QLineEdit>(QStringLiteral("MaskEdit1"))->echoMode(), QLineEdit::Password);
+    QVERIFY(m_set.find<QCheckBox>(QStringLiteral("CheckBox4")));
+    QVERIFY(m_set.find<QCheckBox>(QStringLiteral("CheckBox18")));
+    QVERIFY(m_set.find<QComboBox>(QStringLiteral("ComboBox12")));
 }
 
 void TestMainWindow::rowLabelsAreBuddies()
@@ -188,7 +173,7 @@ void TestMainWindow::rowLabelsAreBuddies()
     };
     for (const auto& [control, caption] : expected) {
         bool found = false;
-        for (QLabel* label : m_window->findChildren<QLabel*>()) {
+        for (QLabel* label : window().findChildren<QLabel*>()) {
             if (label->buddy() && label->buddy()->objectName() == control) {
                 QCOMPARE(label->text(), caption);
                 found = true;
@@ -198,12 +183,12 @@ void TestMainWindow::rowLabelsAreBuddies()
     }
     // Every key box and edit on the pages is named by a label.
     int named = 0;
-    for (QWidget* control : m_window->findChildren<QWidget*>()) {
+    for (QWidget* control : window().findChildren<QWidget*>()) {
         if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control))
             continue;
         if (control->objectName() == QLatin1String("MaskEdit1") || control->objectName().isEmpty())
             continue;
-        const auto labels = m_window->findChildren<QLabel*>();
+        const auto labels = window().findChildren<QLabel*>();
         const bool hasLabel = std::any_of(labels.begin(), labels.end(),
                                           [&](QLabel* label) { return label->buddy() == control; });
         QVERIFY2(hasLabel, qPrintable(control->objectName()));
@@ -221,7 +206,7 @@ void TestMainWindow::keyBoxesCarryTheirLists()
     QCOMPARE(keyAndMouseNames().mid(90), QStringList({"mouse1", "mouse2", "mouse3"}));
 
     for (int number = 1; number <= 59; ++number) {
-        auto* box = find<QComboBox>(comboName(number));
+        auto* box = m_set.find<QComboBox>(comboName(number));
         QVERIFY(box);
         const QStringList& expected = number == 8 || number == 9 ? keyAndMouseNames()
                                       : number == 24             ? colourNames()
@@ -256,7 +241,7 @@ void TestMainWindow::listEntriesArePickedAsTheyStand()
     QFETCH(int, box);
     QFETCH(int, position);
     QFETCH(QString, text);
-    auto* combo = find<QComboBox>(comboName(box));
+    auto* combo = m_set.find<QComboBox>(comboName(box));
     combo->setCurrentIndex(position - 1);
     QCOMPARE(combo->currentText(), text);
 }
@@ -277,7 +262,7 @@ void TestMainWindow::typedTextIsKeptExactly()
 {
     QFETCH(int, box);
     QFETCH(QString, typed);
-    auto* combo = find<QComboBox>(comboName(box));
+    auto* combo = m_set.find<QComboBox>(comboName(box));
     const int count = combo->count();
     combo->setFocus();
     QTest::keyClicks(combo, typed);
@@ -311,14 +296,14 @@ void TestMainWindow::tabOrderFollowsTheGroups()
 {
     QFETCH(QString, from);
     QFETCH(QStringList, next);
-    QWidget* start = find<QWidget>(from);
+    QWidget* start = m_set.find<QWidget>(from);
     QVERIFY(start);
     QCOMPARE(focusChainFrom(start, static_cast<int>(next.size())), next);
 }
 
 void TestMainWindow::controlsOfAGroupNeitherOverlapNorStickOut()
 {
-    for (QGroupBox* group : m_window->findChildren<QGroupBox*>()) {
+    for (QGroupBox* group : window().findChildren<QGroupBox*>()) {
         const QList<QWidget*> children = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* child : children) {
             if (child->objectName() == QLatin1String("CheckBox18"))
@@ -345,42 +330,45 @@ void TestMainWindow::menuHasItsShortcuts()
         {"About1", "About", QKeySequence()},
     };
     for (const auto& [name, text, shortcut] : items) {
-        auto* action = find<QAction>(name);
+        auto* action = m_set.find<QAction>(name);
         QVERIFY2(action, qPrintable(name));
         QCOMPARE(action->text(), text);
         QVERIFY2(action->shortcut() == shortcut,
                  qPrintable(name + ": " + action->shortcut().toString()));
         QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+        // and it is the item of that text in the menu bar
+        QCOMPARE(m_set.menuAction(text), action);
     }
-    QCOMPARE(find<QMenu>(QStringLiteral("N2"))->title(), QStringLiteral("&File"));
-    QCOMPARE(find<QMenu>(QStringLiteral("Options1"))->title(), QStringLiteral("&Options"));
-    QCOMPARE(find<QMenu>(QStringLiteral("Help1"))->title(), QStringLiteral("&Help"));
+    QCOMPARE(m_set.find<QMenu>(QStringLiteral("N2"))->title(), QStringLiteral("&File"));
+    QCOMPARE(m_set.find<QMenu>(QStringLiteral("Options1"))->title(), QStringLiteral("&Options"));
+    QCOMPARE(m_set.find<QMenu>(QStringLiteral("Help1"))->title(), QStringLiteral("&Help"));
 }
 
 void TestMainWindow::standardThenWhriteConfigGivesTheStandardScript()
 {
-    find<QAction>(QStringLiteral("Standart1"))->trigger();
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("Button6")), Qt::LeftButton);
-    const auto* editor = find<QPlainTextEdit>(QStringLiteral("memo1"));
+    QVERIFY(m_set.trigger(QStringLiteral("Standart")));
+    QVERIFY(m_set.click(QStringLiteral("Button6")));
+    const auto* editor = m_set.find<QPlainTextEdit>(QStringLiteral("memo1"));
     QVERIFY(testing::matchesGolden(editorBytes(*editor), QStringLiteral("standard.cfg")));
     QCOMPARE(editor->document()->blockCount(), 257); // 256 lines and the end after the last
-    QVERIFY(find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
+    QVERIFY(m_set.find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
 }
 
 void TestMainWindow::startUpStateGivesTheEmptyScript()
 {
-    m_window->Button6Click();
-    QVERIFY(testing::matchesGolden(editorBytes(*find<QPlainTextEdit>(QStringLiteral("memo1"))),
-                                   QStringLiteral("startup.cfg")));
+    window().Button6Click();
+    QVERIFY(
+        testing::matchesGolden(editorBytes(*m_set.find<QPlainTextEdit>(QStringLiteral("memo1"))),
+                               QStringLiteral("startup.cfg")));
 }
 
 void TestMainWindow::standardLeavesTheRestAlone()
 {
-    auto* autoAim = find<QCheckBox>(QStringLiteral("CheckBox18"));
-    auto* date = find<QLineEdit>(QStringLiteral("Edit8"));
-    auto* editor = find<QPlainTextEdit>(QStringLiteral("memo1"));
-    auto* save = find<QPushButton>(QStringLiteral("Button7"));
-    auto* notebook = find<QTabWidget>(QStringLiteral("tab"));
+    auto* autoAim = m_set.find<QCheckBox>(QStringLiteral("CheckBox18"));
+    auto* date = m_set.find<QLineEdit>(QStringLiteral("Edit8"));
+    auto* editor = m_set.find<QPlainTextEdit>(QStringLiteral("memo1"));
+    auto* save = m_set.find<QPushButton>(QStringLiteral("Button7"));
+    auto* notebook = m_set.find<QTabWidget>(QStringLiteral("tab"));
 
     for (const bool saveEnabled : {false, true}) {
         autoAim->setChecked(true);
@@ -389,75 +377,73 @@ void TestMainWindow::standardLeavesTheRestAlone()
         save->setEnabled(saveEnabled);
         notebook->setCurrentIndex(3);
 
-        m_window->Standart1Click();
+        window().Standart1Click();
 
         QVERIFY(autoAim->isChecked());
         QCOMPARE(date->text(), QStringLiteral("16.12.2026"));
         QCOMPARE(editor->toPlainText(), QStringLiteral("my own lines"));
         QCOMPARE(save->isEnabled(), saveEnabled);
         QCOMPARE(notebook->currentIndex(), 3);
-        QVERIFY(!find<QPushButton>(QStringLiteral("Button4"))->isVisible());
-        QVERIFY(!find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
+        QVERIFY(!m_set.find<QPushButton>(QStringLiteral("Button4"))->isVisible());
+        QVERIFY(!m_set.find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
     }
 }
 
 void TestMainWindow::standardOverwritesThePlayersChoices()
 {
-    find<QComboBox>(comboName(14))->setEditText(QStringLiteral("x"));
-    find<QComboBox>(comboName(1))->setEditText(QStringLiteral("up"));
-    find<QLineEdit>(QStringLiteral("Edit3"))->setText(QStringLiteral("`"));
-    find<QCheckBox>(QStringLiteral("CheckBox14"))->setChecked(true);
-    m_window->standartt();
-    QCOMPARE(find<QComboBox>(comboName(14))->currentText(), QString());
-    QCOMPARE(find<QComboBox>(comboName(1))->currentText(), QStringLiteral("w"));
-    QCOMPARE(find<QLineEdit>(QStringLiteral("Edit3"))->text(), QString());
-    QVERIFY(!find<QCheckBox>(QStringLiteral("CheckBox14"))->isChecked());
-    QCOMPARE(find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("unnamed"));
-    QCOMPARE(find<QComboBox>(comboName(24))->currentText(), QStringLiteral("yellow"));
+    m_set.find<QComboBox>(comboName(14))->setEditText(QStringLiteral("x"));
+    m_set.find<QComboBox>(comboName(1))->setEditText(QStringLiteral("up"));
+    m_set.find<QLineEdit>(QStringLiteral("Edit3"))->setText(QStringLiteral("`"));
+    m_set.find<QCheckBox>(QStringLiteral("CheckBox14"))->setChecked(true);
+    window().standartt();
+    QCOMPARE(m_set.find<QComboBox>(comboName(14))->currentText(), QString());
+    QCOMPARE(m_set.find<QComboBox>(comboName(1))->currentText(), QStringLiteral("w"));
+    QCOMPARE(m_set.find<QLineEdit>(QStringLiteral("Edit3"))->text(), QString());
+    QVERIFY(!m_set.find<QCheckBox>(QStringLiteral("CheckBox14"))->isChecked());
+    QCOMPARE(m_set.find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("unnamed"));
+    QCOMPARE(m_set.find<QComboBox>(comboName(24))->currentText(), QStringLiteral("yellow"));
 }
 
 void TestMainWindow::whriteConfigReplacesHandEdits()
 {
-    m_window->standartt();
-    m_window->Button6Click();
-    auto* editor = find<QPlainTextEdit>(QStringLiteral("memo1"));
+    window().standartt();
+    window().Button6Click();
+    auto* editor = m_set.find<QPlainTextEdit>(QStringLiteral("memo1"));
     const QString first = editor->toPlainText();
     editor->appendPlainText(QStringLiteral("bind \"x\" \"kill\""));
-    m_window->Button6Click();
+    window().Button6Click();
     QCOMPARE(editor->toPlainText(), first);
 }
 
 void TestMainWindow::clearEmptiesTheEditorAndDisablesSave()
 {
-    m_window->Button6Click();
-    auto* save = find<QPushButton>(QStringLiteral("Button7"));
+    window().Button6Click();
+    auto* save = m_set.find<QPushButton>(QStringLiteral("Button7"));
     QVERIFY(save->isEnabled());
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
-    QVERIFY(find<QPlainTextEdit>(QStringLiteral("memo1"))->document()->isEmpty());
+    QVERIFY(m_set.click(QStringLiteral("Button8")));
+    QVERIFY(m_set.find<QPlainTextEdit>(QStringLiteral("memo1"))->document()->isEmpty());
     QVERIFY(!save->isEnabled());
 }
 
 void TestMainWindow::exitClosesEveryWindow()
 {
-    QWidget help;
-    QWidget about;
-    QWidget vip;
-    QWidget changer;
-    m_window->setCompanions({&help, &about, &vip, &changer});
-    for (QWidget* window : {&help, &about, &vip, &changer})
-        window->show();
-    find<QAction>(QStringLiteral("Exit1"))->trigger();
-    QVERIFY(!m_window->isVisible());
-    QVERIFY(!help.isVisible());
-    QVERIFY(!vip.isVisible());
-    QVERIFY(!changer.isVisible());
+    WindowSet& windows = *m_set.windows;
+    QWidget* const companions[]
+        = {&windows.form2, &windows.aboutBox, &windows.form4, &windows.form5};
+    for (QWidget* companion : companions)
+        companion->show();
+    QVERIFY(m_set.trigger(QStringLiteral("Exit")));
+    QVERIFY(!window().isVisible());
+    QVERIFY(!windows.form2.isVisible());
+    QVERIFY(!windows.form4.isVisible());
+    QVERIFY(!windows.form5.isVisible());
 }
 
 void TestMainWindow::tabWalksTheControlPageInOrder()
 {
-    find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(0);
-    QApplication::setActiveWindow(m_window.get());
-    auto* first = find<QComboBox>(comboName(1));
+    m_set.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(0);
+    QApplication::setActiveWindow(&window());
+    auto* first = m_set.find<QComboBox>(comboName(1));
     first->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(first->hasFocus());
 
@@ -491,14 +477,14 @@ void TestMainWindow::shortcutsWorkOnEveryPage()
 {
     QFETCH(int, page);
     QFETCH(bool, save);
-    find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(page);
-    QApplication::setActiveWindow(m_window.get());
-    QTRY_VERIFY(m_window->isActiveWindow());
-    const int opened = m_prompts.openDialogsShown;
-    const int saved = m_prompts.saveDialogsShown;
-    QTest::keyClick(m_window.get(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(m_prompts.saveDialogsShown, saved + (save ? 1 : 0));
-    QCOMPARE(m_prompts.openDialogsShown, opened + (save ? 0 : 1));
+    m_set.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(page);
+    QApplication::setActiveWindow(&window());
+    QTRY_VERIFY(window().isActiveWindow());
+    const int opened = m_set.prompts.openDialogsShown;
+    const int saved = m_set.prompts.saveDialogsShown;
+    QTest::keyClick(&window(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_set.prompts.saveDialogsShown, saved + (save ? 1 : 0));
+    QCOMPARE(m_set.prompts.openDialogsShown, opened + (save ? 0 : 1));
 }
 
 void TestMainWindow::accessKeysOpenTheMenus_data()
@@ -514,11 +500,11 @@ void TestMainWindow::accessKeysOpenTheMenus()
 {
     QFETCH(int, key);
     QFETCH(QString, menu);
-    QApplication::setActiveWindow(m_window.get());
-    QTRY_VERIFY(m_window->isActiveWindow());
-    auto* popup = find<QMenu>(menu);
+    QApplication::setActiveWindow(&window());
+    QTRY_VERIFY(window().isActiveWindow());
+    auto* popup = m_set.find<QMenu>(menu);
     QVERIFY(!popup->isVisible());
-    QTest::keyClick(m_window.get(), static_cast<Qt::Key>(key), Qt::AltModifier);
+    QTest::keyClick(&window(), static_cast<Qt::Key>(key), Qt::AltModifier);
     QTRY_VERIFY(popup->isVisible());
     popup->close();
 }

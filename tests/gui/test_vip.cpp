@@ -1,8 +1,6 @@
-// The hidden VIP area: the main window's reveal and unlock, the VIP settings
-// file, and the password changer.
-#include "fake_prompts.h"
-#include "form1.h"
-#include "form5.h"
+// The hidden VIP area: the main window's reveal and unlock with the keys of
+// the VIP settings file, and the password changer.
+#include "gui_fixture.h"
 #include "vip_settings.h"
 
 #include <QFile>
@@ -10,13 +8,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 using namespace bindsmith;
-using bindsmith::testing::FakePrompts;
+using bindsmith::testing::GuiFixture;
 
 namespace {
 
@@ -41,10 +36,11 @@ VipStep typeCode(const char* text) { return {VipStep::TypeCode, QString::fromUtf
 const VipStep clickVip{VipStep::ClickVip, {}};
 const VipStep standard{VipStep::Standard, {}};
 
-QByteArray fileBytes(const QString& path)
+// The password changer's control of that name, or null.
+template <typename Widget>
+Widget* changerControl(const WindowSet& windows, const char* name)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return GuiFixture::findIn<Widget>(windows.form5, QLatin1String(name));
 }
 
 } // namespace
@@ -69,43 +65,30 @@ private Q_SLOTS:
     void changerReportsAFileItCannotWrite();
 
 private:
-    QString settingsPath() const { return m_folder.filePath(QStringLiteral("vip.ini")); }
+    QString settingsPath() const { return m_set.path(m_set.vipSettingsFile); }
     void writeSettings(std::initializer_list<std::pair<const char*, const char*>> values) const;
     QLineEdit* edit(const char* name) const;
     QPushButton* vipButton() const;
 
-    FakePrompts m_prompts;
-    QTemporaryDir m_folder;
-    std::unique_ptr<VipSettings> m_settings;
-    std::unique_ptr<QWidget> m_vipWindow;
-    std::unique_ptr<TForm1> m_window;
+    GuiFixture m_set;
 };
 
 void TestVip::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
+    QVERIFY(m_set.folder.isValid());
 }
 
 void TestVip::init()
 {
+    // Every case starts from the built-in keys.
     QFile::remove(settingsPath());
-    m_prompts.messages.clear();
-    m_settings = std::make_unique<VipSettings>(settingsPath());
-    m_vipWindow = std::make_unique<QWidget>();
-    m_window = std::make_unique<TForm1>(Form1Setup{m_prompts, m_folder.path() + '/'});
-    m_window->setCompanions({nullptr, nullptr, m_vipWindow.get(), nullptr});
-    m_window->setVipSettings(*m_settings);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_set.prompts.messages.clear();
+    m_set.build();
+    QVERIFY(m_set.showMainWindow());
 }
 
-void TestVip::cleanup()
-{
-    m_window.reset();
-    m_vipWindow.reset();
-    m_settings.reset();
-}
+void TestVip::cleanup() { m_set.reset(); }
 
 void TestVip::writeSettings(std::initializer_list<std::pair<const char*, const char*>> values) const
 {
@@ -116,12 +99,12 @@ void TestVip::writeSettings(std::initializer_list<std::pair<const char*, const c
 
 QLineEdit* TestVip::edit(const char* name) const
 {
-    return m_window->findChild<QLineEdit*>(QLatin1String(name));
+    return m_set.find<QLineEdit>(QLatin1String(name));
 }
 
 QPushButton* TestVip::vipButton() const
 {
-    return m_window->findChild<QPushButton*>(QStringLiteral("Button4"));
+    return m_set.find<QPushButton>(QStringLiteral("Button4"));
 }
 
 void TestVip::stateTable_data()
@@ -187,12 +170,15 @@ void TestVip::stateTable()
             break;
         case VipStep::TypeCode:
             QTest::keyClicks(edit("MaskEdit1"), step.text);
+            // The code is checked off the window's thread; its answer comes
+            // through the event loop.
+            QTRY_VERIFY(!m_set.mainWindow().isCheckingVipCode());
             break;
         case VipStep::ClickVip:
             QTest::mouseClick(vipButton(), Qt::LeftButton);
             break;
         case VipStep::Standard:
-            m_window->standartt();
+            m_set.mainWindow().standartt();
             break;
         }
     }
@@ -202,16 +188,22 @@ void TestVip::stateTable()
     QTEST(vipButton()->isEnabled(), "buttonEnabled");
     QTEST(edit("Edit1")->text(), "name");
     QTEST(edit("MaskEdit1")->text(), "code");
-    QTEST(m_vipWindow->isVisible(), "vipWindowShown");
+    QTEST(m_set.windows->form4.isVisible(), "vipWindowShown");
 }
 
 void TestVip::mainWindowUsesTheStoredKeys()
 {
+    // The keys are in the file before the windows are built, as they are
+    // when the program starts.
+    m_set.reset();
     writeSettings({{"vip/revealWord", "open sesame"}});
-    VipSettings stored(settingsPath());
-    QCOMPARE(stored.changeAccessCode(QStringLiteral("quintor"), QStringLiteral("s3cret")),
-             VipSettings::Change::Changed);
-    m_window->setVipSettings(stored);
+    {
+        VipSettings stored(settingsPath());
+        QCOMPARE(stored.changeAccessCode(QStringLiteral("quintor"), QStringLiteral("s3cret")),
+                 VipSettings::Change::Changed);
+    }
+    m_set.build();
+    QVERIFY(m_set.showMainWindow());
 
     QTest::keyClicks(edit("Edit1"), QStringLiteral("pyxle"));
     QVERIFY(vipButton()->isHidden());
@@ -220,19 +212,23 @@ void TestVip::mainWindowUsesTheStoredKeys()
     QVERIFY(!vipButton()->isHidden());
 
     QTest::keyClicks(edit("MaskEdit1"), QStringLiteral("quintor"));
+    QTRY_VERIFY(!m_set.mainWindow().isCheckingVipCode());
     QVERIFY(!vipButton()->isEnabled());
     edit("MaskEdit1")->clear();
     QTest::keyClicks(edit("MaskEdit1"), QStringLiteral("s3cret"));
+    QTRY_VERIFY(!m_set.mainWindow().isCheckingVipCode());
     QVERIFY(vipButton()->isEnabled());
 }
 
 void TestVip::withoutSettingsNothingIsRevealed()
 {
-    TForm1 window(Form1Setup{m_prompts, m_folder.path() + '/'});
-    auto* name = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    // The window set always hands the main window its VIP settings; only a
+    // main window on its own, from the same setup, can be without them.
+    TForm1 window(m_set.mainWindowSetup());
+    auto* name = GuiFixture::findIn<QLineEdit>(window, QStringLiteral("Edit1"));
     QTest::keyClicks(name, QStringLiteral("pyxle"));
     QCOMPARE(name->text(), QStringLiteral("pyxle"));
-    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Button4"))->isHidden());
+    QVERIFY(GuiFixture::findIn<QPushButton>(window, QStringLiteral("Button4"))->isHidden());
 }
 
 void TestVip::changerOutcomes_data()
@@ -269,47 +265,55 @@ void TestVip::changerOutcomes()
     QFETCH(QString, newCode);
     QFETCH(QString, codeInForce);
 
-    TForm5 changer(*m_settings, m_prompts);
-    auto* oldBox = changer.findChild<QLineEdit*>(QStringLiteral("MaskEdit9"));
-    auto* newBox = changer.findChild<QLineEdit*>(QStringLiteral("MaskEdit10"));
+    const WindowSet& windows = *m_set.windows;
+    auto* oldBox = changerControl<QLineEdit>(windows, "MaskEdit9");
+    auto* newBox = changerControl<QLineEdit>(windows, "MaskEdit10");
     QCOMPARE(oldBox->echoMode(), QLineEdit::Password);
     QCOMPARE(newBox->echoMode(), QLineEdit::Password);
     QTest::keyClicks(oldBox, oldCode);
     QTest::keyClicks(newBox, newCode);
-    QTest::mouseClick(changer.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(changerControl<QPushButton>(windows, "Button1"), Qt::LeftButton);
 
-    QCOMPARE(m_prompts.messages.size(), 1);
-    QTEST(m_prompts.messages.constFirst(), "message");
-    QVERIFY(m_settings->isAccessCode(codeInForce));
+    QCOMPARE(m_set.prompts.messages.size(), 1);
+    QTEST(m_set.prompts.messages.constFirst(), "message");
+    const VipSettings& settings = *m_set.vipSettings;
+    QVERIFY(settings.isAccessCode(codeInForce));
     QVERIFY(VipSettings(settingsPath()).isAccessCode(codeInForce));
     const bool changed = codeInForce != QLatin1String("quintor");
-    QCOMPARE(m_settings->isAccessCode(QStringLiteral("quintor")), !changed);
+    QCOMPARE(settings.isAccessCode(QStringLiteral("quintor")), !changed);
     // A refused change leaves the typing for the player to correct.
     QCOMPARE(oldBox->text(), changed ? QString() : oldCode);
     QCOMPARE(newBox->text(), changed ? QString() : newCode);
+
+    // The main window of the same run unlocks with the code in force: both
+    // windows hold one set of keys.
+    QTest::keyClicks(edit("Edit1"), QStringLiteral("pyxle"));
+    QTest::keyClicks(edit("MaskEdit1"), codeInForce);
+    QTRY_VERIFY(!m_set.mainWindow().isCheckingVipCode());
+    QVERIFY(vipButton()->isEnabled());
 }
 
 void TestVip::changerReportsAFileItCannotWrite()
 {
     // The settings file's folder would have to be where a file already is.
-    const QString blocker = m_folder.filePath(QStringLiteral("blocker"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    VipSettings settings(blocker + QStringLiteral("/vip.ini"));
-    TForm5 changer(settings, m_prompts);
-    QTest::keyClicks(changer.findChild<QLineEdit*>(QStringLiteral("MaskEdit9")),
-                     QStringLiteral("quintor"));
-    QTest::keyClicks(changer.findChild<QLineEdit*>(QStringLiteral("MaskEdit10")),
-                     QStringLiteral("hunter2"));
-    changer.Button1Click();
+    // Permissions would not stop a test run as root; this does.
+    GuiFixture set;
+    QFile blocker(set.path(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    set.vipSettingsFile = QStringLiteral("blocker/vip.ini");
+    set.build();
+    const WindowSet& windows = *set.windows;
+    QTest::keyClicks(changerControl<QLineEdit>(windows, "MaskEdit9"), QStringLiteral("quintor"));
+    QTest::keyClicks(changerControl<QLineEdit>(windows, "MaskEdit10"), QStringLiteral("hunter2"));
+    set.windows->form5.Button1Click();
 
-    QCOMPARE(m_prompts.messages.size(), 1);
-    QVERIFY2(m_prompts.messages.constFirst().startsWith(
+    QCOMPARE(set.prompts.messages.size(), 1);
+    QVERIFY2(set.prompts.messages.constFirst().startsWith(
                  QStringLiteral("The new password cannot be saved in ")),
-             qPrintable(m_prompts.messages.constFirst()));
-    QVERIFY(settings.isAccessCode(QStringLiteral("quintor")));
-    QVERIFY(!settings.isAccessCode(QStringLiteral("hunter2")));
+             qPrintable(set.prompts.messages.constFirst()));
+    QVERIFY(set.vipSettings->isAccessCode(QStringLiteral("quintor")));
+    QVERIFY(!set.vipSettings->isAccessCode(QStringLiteral("hunter2")));
 }
 
 QTEST_MAIN(TestVip)
