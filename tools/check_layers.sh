@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header from a layer it may not see. The layers,
 # from the bottom up: generator (plain C++), files (QtCore), ui (widgets every
-# window shares), the windows Unit1..Unit5 (which never see each other), app
-# (start-up). Resources sit beside files; test and benchmark folders see what
-# their own layer links.
+# window shares), the windows Unit1..Unit5 and keymap (which never see each
+# other), app (start-up). Resources sit beside files; test and benchmark
+# folders see what their own layer links.
 #
 #   tools/check_layers.sh [SOURCE_DIR]
 set -euo pipefail
 root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)
 cd "$root"
 
-windows="Unit1 Unit2 Unit3 Unit4 Unit5"
+windows="Unit1 Unit2 Unit3 Unit4 Unit5 keymap"
 product="generator files resources ui $windows app"
 
 # The folders whose headers each folder may include (its own always).
@@ -18,7 +18,7 @@ allowed() {
     case $1 in
     generator | files | resources) echo "" ;;
     ui) echo "generator files resources" ;;
-    Unit?) echo "generator files resources ui" ;;
+    Unit? | keymap) echo "generator files resources ui" ;;
     app) echo "generator files resources ui $windows" ;;
     testsupport) echo "generator files ui" ;;
     tests/support) echo "" ;;

@@ -1,0 +1,405 @@
+// The keyboard map, offscreen: opened from the Help menu, once; each key shows
+// what the script will make it do in the colour of its state, follows the
+// choices while open, tells the whole binding on hover, brings up the box
+// that chose a key on a click or Enter, and is walked by keyboard.
+#include "gui_fixture.h"
+#include "key_map_view.h"
+#include "keyboard_layout.h"
+#include "map_colours.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <set>
+
+using namespace bindsmith;
+using bindsmith::keymap::KeyState;
+using bindsmith::testing::GuiFixture;
+
+Q_DECLARE_METATYPE(bindsmith::keymap::KeyState)
+
+namespace {
+
+// The share of a key's pixels, away from its edges, in a colour.
+double shareOfColour(const QImage& picture, const QRectF& key, const QColor& colour)
+{
+    const qreal scale = picture.devicePixelRatio();
+    const QRect inside
+        = QRectF(key.topLeft() * scale, key.size() * scale).toAlignedRect().adjusted(4, 4, -4, -4);
+    int same = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            same += QColor(picture.pixel(x, y)).rgb() == colour.rgb() ? 1 : 0;
+    }
+    return double(same) / (inside.width() * inside.height());
+}
+
+} // namespace
+
+class TestKeyboardMap final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensFromTheHelpMenuOnce();
+    void ctrlKOpensItFromATextField_data();
+    void ctrlKOpensItFromATextField();
+    void keysShowWhatTheScriptDoes_data();
+    void keysShowWhatTheScriptDoes();
+    void aClashIsDrawnInTheWarningColour();
+    void itFollowsTheChoicesWhileOpen();
+    void hoverTellsTheWholeBinding();
+    void clickingAKeyShowsItsBox();
+    void theKeyboardWalksTheKeys();
+    void escapeClosesIt();
+    void exitClosesItWithTheOthers();
+    void screenReadersSeeEveryKey();
+    void keysFitAnySize_data();
+    void keysFitAnySize();
+
+private:
+    TKeyboardMap& map() const { return m_gui.windows->keyboardMap; }
+    keymap::KeyMapView& view() const { return map().view(); }
+    int keyOf(const char* gameName) const { return view().indexOf(gameName); }
+    QComboBox* box(const char* name) const
+    {
+        return m_gui.find<QComboBox>(QString::fromLatin1(name));
+    }
+    // The map as the screen shows it: what was painted since it opened, key
+    // by key, not a drawing made afresh for the test.
+    QImage shownMap() const
+    {
+        QApplication::processEvents();
+        const QPoint place = view().mapTo(&map(), QPoint(0, 0));
+        const QImage window = map().screen()->grabWindow(map().winId()).toImage();
+        return window.copy(QRect(place, view().size()));
+    }
+    bool openMap() const
+    {
+        return m_gui.trigger(QStringLiteral("Keyboard map"))
+               && QTest::qWaitForWindowExposed(&map());
+    }
+
+    GuiFixture m_gui;
+};
+
+void TestKeyboardMap::init()
+{
+    m_gui.build();
+    QVERIFY(m_gui.showMainWindow());
+    QVERIFY(m_gui.trigger(QStringLiteral("Standart")));
+}
+
+void TestKeyboardMap::cleanup() { m_gui.reset(); }
+
+void TestKeyboardMap::opensFromTheHelpMenuOnce()
+{
+    QAction* item = m_gui.menuAction(QStringLiteral("Keyboard map"));
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QCOMPARE(item->shortcutContext(), Qt::WindowShortcut);
+    const QList<QAction*> help = m_gui.find<QMenu>(QStringLiteral("Help1"))->actions();
+    QCOMPARE(help.indexOf(item), help.indexOf(m_gui.menuAction(QStringLiteral("About"))) + 1);
+
+    QVERIFY(!map().isVisible());
+    QVERIFY(openMap());
+    QCOMPARE(map().windowTitle(), QStringLiteral("Keyboard map"));
+    QVERIFY(map().isWindow());
+    QVERIFY(!map().accessibleName().isEmpty());
+    QVERIFY(!view().accessibleName().isEmpty());
+    QVERIFY(!view().accessibleDescription().isEmpty());
+
+    // Asked again, by the menu and by its shortcut: the same one window.
+    const QPoint place = map().pos();
+    QVERIFY(m_gui.trigger(QStringLiteral("Keyboard map")));
+    QApplication::setActiveWindow(&m_gui.mainWindow());
+    QTest::keyClick(&m_gui.mainWindow(), Qt::Key_K, Qt::ControlModifier);
+    int maps = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        maps += window->objectName() == QLatin1String("KeyboardMap") ? 1 : 0;
+    QCOMPARE(maps, 1);
+    QVERIFY(map().isVisible());
+    QCOMPARE(map().pos(), place);
+}
+
+void TestKeyboardMap::ctrlKOpensItFromATextField_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a key box") << 0 << "ComboBox1";
+    QTest::newRow("an edit") << 1 << "Edit1";
+    QTest::newRow("the editor") << 4 << "memo1";
+}
+
+// Where the focus stands in a text field, Ctrl+K still opens the map, and the
+// field keeps its text.
+void TestKeyboardMap::ctrlKOpensItFromATextField()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    m_gui.click(QStringLiteral("Button6"));
+    m_gui.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(page);
+    QApplication::setActiveWindow(&m_gui.mainWindow());
+    QWidget* target = m_gui.find<QWidget>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(target))
+        target = combo->lineEdit();
+    target->setFocus();
+    const auto textOf = [target]() -> QString {
+        return target->property("text").toString() + target->property("plainText").toString();
+    };
+    const QString text = textOf();
+    QVERIFY(!text.isEmpty());
+    QTest::keyClick(target, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(map().isVisible());
+    QCOMPARE(textOf(), text);
+}
+
+void TestKeyboardMap::keysShowWhatTheScriptDoes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<KeyState>("state");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("a move key") << "w"
+                                << "Forward" << KeyState::Chosen << "ComboBox1";
+    QTest::newRow("a mouse button") << "mouse1"
+                                    << "Fire" << KeyState::Chosen << "ComboBox8";
+    QTest::newRow("a buying key") << "kp_ins"
+                                  << "Arsenal" << KeyState::Chosen << "ComboBox36";
+    QTest::newRow("a slot key") << "1"
+                                << "Slot 1" << KeyState::Fixed << "";
+    QTest::newRow("the tenth slot") << "0"
+                                    << "Slot 10" << KeyState::Fixed << "";
+    QTest::newRow("a key nothing binds") << "x"
+                                         << "" << KeyState::Unbound << "";
+    QTest::newRow("a box that writes no line") << "F5"
+                                               << "" << KeyState::Unbound << "";
+    QTest::newRow("the wheel") << "mwheelup"
+                               << "" << KeyState::Unbound << "";
+    QTest::newRow("by its second name") << "semicolon"
+                                        << "" << KeyState::Unbound << "";
+}
+
+void TestKeyboardMap::keysShowWhatTheScriptDoes()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, action);
+    QFETCH(KeyState, state);
+    QFETCH(QString, control);
+    QVERIFY(openMap());
+    const int index = view().indexOf(key.toStdString());
+    QVERIFY2(index >= 0, qPrintable(key));
+    const keymap::KeyFace& face = view().faceAt(index);
+    QCOMPARE(face.action, action);
+    QCOMPARE(face.state, state);
+    QCOMPARE(face.control, control);
+}
+
+void TestKeyboardMap::aClashIsDrawnInTheWarningColour()
+{
+    QVERIFY(openMap());
+    const QColor chosen = keymap::fillOf(KeyState::Chosen, view().palette());
+    const QColor warning = keymap::fillOf(KeyState::Warning, view().palette());
+    const int e = keyOf("e");
+    QVERIFY(shareOfColour(shownMap(), view().keyRect(e), chosen) > 0.5);
+
+    box("ComboBox1")->setEditText(QStringLiteral("e"));
+    QCOMPARE(view().faceAt(e).state, KeyState::Warning);
+    QCOMPARE(view().faceAt(e).action, QStringLiteral("Use")); // the later bind wins
+    const QImage picture = shownMap();
+    QVERIFY(shareOfColour(picture, view().keyRect(e), warning) > 0.5);
+    // Forward's own key is free now.
+    QVERIFY(shareOfColour(picture, view().keyRect(keyOf("w")), chosen) < 0.1);
+
+    // A slot key taken by a buying key: the slot wins, and the key warns.
+    box("ComboBox23")->setEditText(QStringLiteral("1"));
+    QCOMPARE(view().faceAt(keyOf("1")).state, KeyState::Warning);
+    QCOMPARE(view().faceAt(keyOf("1")).action, QStringLiteral("Slot 1"));
+    QVERIFY(shareOfColour(shownMap(), view().keyRect(keyOf("1")), warning) > 0.5);
+}
+
+void TestKeyboardMap::itFollowsTheChoicesWhileOpen()
+{
+    QVERIFY(openMap());
+    QLineEdit* edit = box("ComboBox1")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("X"));
+    QCOMPARE(view().faceAt(keyOf("x")).action, QStringLiteral("Forward"));
+    QCOMPARE(view().faceAt(keyOf("x")).state, KeyState::Chosen);
+    QCOMPARE(view().faceAt(keyOf("w")).state, KeyState::Unbound);
+
+    QVERIFY(m_gui.trigger(QStringLiteral("Standart")));
+    QCOMPARE(view().faceAt(keyOf("w")).action, QStringLiteral("Forward"));
+    QCOMPARE(view().faceAt(keyOf("x")).state, KeyState::Unbound);
+
+    // Closed, it catches up when shown again.
+    map().close();
+    box("ComboBox2")->setEditText(QStringLiteral("x"));
+    QVERIFY(openMap());
+    QCOMPARE(view().faceAt(keyOf("x")).action, QStringLiteral("Back"));
+}
+
+void TestKeyboardMap::hoverTellsTheWholeBinding()
+{
+    box("ComboBox1")->setEditText(QStringLiteral("e"));
+    QVERIFY(openMap());
+    const QPoint centre = view().keyRect(keyOf("e")).center().toPoint();
+    QHelpEvent hover(QEvent::ToolTip, centre, view().mapToGlobal(centre));
+    QApplication::sendEvent(&view(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.contains(QStringLiteral("E: +use")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Set by Use (Control page)")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Also chosen for Forward (Control page)")),
+             qPrintable(tip));
+    QCOMPARE(view().faceAt(keyOf("e")).details, tip);
+    QToolTip::hideText();
+}
+
+void TestKeyboardMap::clickingAKeyShowsItsBox()
+{
+    auto* notebook = m_gui.find<QTabWidget>(QStringLiteral("tab"));
+    QCOMPARE(notebook->currentIndex(), 1); // the User page
+    QVERIFY(openMap());
+
+    QTest::mouseClick(&view(), Qt::LeftButton, {},
+                      view().keyRect(keyOf("kp_ins")).center().toPoint());
+    QCOMPARE(notebook->currentIndex(), 2); // Weapons, where Arsenal's box stands
+    QWidget* focused = m_gui.mainWindow().focusWidget();
+    QVERIFY(focused);
+    QVERIFY2(focused == box("ComboBox36") || box("ComboBox36")->isAncestorOf(focused),
+             qPrintable(focused->objectName()));
+
+    // A key only the script binds has no box to show.
+    QTest::mouseClick(&view(), Qt::LeftButton, {}, view().keyRect(keyOf("5")).center().toPoint());
+    QCOMPARE(notebook->currentIndex(), 2);
+}
+
+void TestKeyboardMap::theKeyboardWalksTheKeys()
+{
+    QVERIFY(openMap());
+    QApplication::setActiveWindow(&map());
+    view().setFocus();
+    QTRY_VERIFY(view().hasFocus());
+
+    // Tab visits every key once, round and round.
+    std::set<int> visited;
+    for (int step = 0; step < view().keyCount(); ++step) {
+        visited.insert(view().currentKey());
+        QTest::keyClick(&view(), Qt::Key_Tab);
+    }
+    QCOMPARE(int(visited.size()), view().keyCount());
+    QTest::keyClick(&view(), Qt::Key_Backtab);
+    QCOMPARE(view().currentKey(), view().keyCount() - 1);
+
+    // Arrows go to the neighbouring key.
+    view().setCurrentKey(keyOf("w"));
+    QTest::keyClick(&view(), Qt::Key_Down);
+    QCOMPARE(view().currentKey(), keyOf("s"));
+    QTest::keyClick(&view(), Qt::Key_Right);
+    QCOMPARE(view().currentKey(), keyOf("d"));
+    QTest::keyClick(&view(), Qt::Key_Up);
+    QCOMPARE(view().currentKey(), keyOf("e"));
+    QTest::keyClick(&view(), Qt::Key_Left);
+    QCOMPARE(view().currentKey(), keyOf("w"));
+
+    // Enter: the box that chose the key.
+    m_gui.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(4);
+    QTest::keyClick(&view(), Qt::Key_Return);
+    QCOMPARE(m_gui.find<QTabWidget>(QStringLiteral("tab"))->currentIndex(), 0);
+    QWidget* focused = m_gui.mainWindow().focusWidget();
+    QVERIFY(focused == box("ComboBox1") || box("ComboBox1")->isAncestorOf(focused));
+}
+
+void TestKeyboardMap::escapeClosesIt()
+{
+    QVERIFY(openMap());
+    QApplication::setActiveWindow(&map());
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Escape);
+    QVERIFY(!map().isVisible());
+    QVERIFY(m_gui.mainWindow().isVisible());
+}
+
+void TestKeyboardMap::exitClosesItWithTheOthers()
+{
+    QVERIFY(openMap());
+    QVERIFY(m_gui.trigger(QStringLiteral("Exit")));
+    QVERIFY(!map().isVisible());
+}
+
+// Each key is a button of the map for a screen reader: named by its cap and
+// its command, described by its whole binding, and pressed as a click does.
+void TestKeyboardMap::screenReadersSeeEveryKey()
+{
+    QVERIFY(openMap());
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&view());
+    QVERIFY(whole);
+    QCOMPARE(whole->text(QAccessible::Name), QStringLiteral("Keyboard map"));
+    QCOMPARE(whole->childCount(), view().keyCount());
+
+    QAccessibleInterface* w = whole->child(keyOf("w"));
+    QVERIFY(w);
+    QCOMPARE(w->role(), QAccessible::Button);
+    QCOMPARE(w->text(QAccessible::Name), QStringLiteral("W: Forward"));
+    QCOMPARE(w->text(QAccessible::Description), view().faceAt(keyOf("w")).details);
+    QCOMPARE(whole->indexOfChild(w), keyOf("w"));
+    QCOMPARE(w->parent(), whole);
+    const QPoint centre = view().mapToGlobal(view().keyRect(keyOf("w")).center().toPoint());
+    QCOMPARE(whole->childAt(centre.x(), centre.y()), w);
+
+    QAccessibleActionInterface* press = w->actionInterface();
+    QVERIFY(press);
+    QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_gui.find<QTabWidget>(QStringLiteral("tab"))->currentIndex(), 0);
+
+    // Its name follows the choices.
+    box("ComboBox1")->setEditText(QStringLiteral("x"));
+    QCOMPARE(w->text(QAccessible::Name), QStringLiteral("W"));
+}
+
+void TestKeyboardMap::keysFitAnySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as it opens") << QSize(1000, 300);
+    QTest::newRow("its smallest") << QSize(420, 140);
+    QTest::newRow("a whole screen") << QSize(2560, 1400);
+    QTest::newRow("tall and narrow") << QSize(500, 900);
+    QTest::newRow("wide and low") << QSize(2400, 160);
+}
+
+// At any size every key lies inside the window, apart from every other key,
+// and its word stands inside it.
+void TestKeyboardMap::keysFitAnySize()
+{
+    QFETCH(QSize, size);
+    QVERIFY(openMap());
+    map().resize(size);
+    QApplication::processEvents();
+    const QRectF room = view().rect();
+    for (int key = 0; key < view().keyCount(); ++key) {
+        const QRectF place = view().keyRect(key);
+        const QString name = QString::fromUtf8(keymap::mapKeys()[std::size_t(key)].cap);
+        QVERIFY2(room.contains(place), qPrintable(name));
+        QVERIFY2(place.contains(view().actionRect(key)), qPrintable(name));
+        for (int other = key + 1; other < view().keyCount(); ++other)
+            QVERIFY2(!place.intersects(view().keyRect(other)),
+                     qPrintable(name + QStringLiteral(" and ")
+                                + QString::fromUtf8(keymap::mapKeys()[std::size_t(other)].cap)));
+    }
+}
+
+QTEST_MAIN(TestKeyboardMap)
+#include "test_keyboard_map.moc"
