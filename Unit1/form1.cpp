@@ -41,7 +41,9 @@ const LabelColours colouredLabels[] = {
     {"ComboBox8Label", QColor(255, 0, 0), QColor(255, 255, 255)}, // Attack
 };
 
-// The menu bar: each item with its shortcut, in menu order.
+// The menu bar: each item with its shortcut, in menu order. The titles and
+// texts are English, marked for translation in the context "Form1", as the
+// window's controls are.
 struct MenuItem {
     const char* menuName;
     const char* menuTitle;
@@ -51,17 +53,25 @@ struct MenuItem {
 };
 
 const MenuItem menuItems[] = {
-    {"N2", "&File", "N3", "Open config", QKeyCombination(Qt::CTRL, Qt::Key_O)},
-    {"N2", "&File", "N4", "Save config", QKeyCombination(Qt::CTRL, Qt::Key_S)},
-    {"N2", "&File", "Exit1", "Exit", QKeyCombination(Qt::ALT, Qt::Key_F4)},
-    {"Options1", "&Options", "Standart1", "Standart", QKeyCombination()},
-    {"Options1", "&Options", "ReadChoices1", "&Read choices from script",
-     QKeyCombination(Qt::CTRL, Qt::Key_R)},
-    {"Help1", "&Help", "About1", "About", QKeyCombination()},
+    {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "N3", QT_TRANSLATE_NOOP("Form1", "Open config"),
+     QKeyCombination(Qt::CTRL, Qt::Key_O)},
+    {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "N4", QT_TRANSLATE_NOOP("Form1", "Save config"),
+     QKeyCombination(Qt::CTRL, Qt::Key_S)},
+    {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "Exit1", QT_TRANSLATE_NOOP("Form1", "Exit"),
+     QKeyCombination(Qt::ALT, Qt::Key_F4)},
+    {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "Standart1",
+     QT_TRANSLATE_NOOP("Form1", "Standart"), QKeyCombination()},
+    {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "ReadChoices1",
+     QT_TRANSLATE_NOOP("Form1", "&Read choices from script"), QKeyCombination(Qt::CTRL, Qt::Key_R)},
+    {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "About1", QT_TRANSLATE_NOOP("Form1", "About"),
+     QKeyCombination()},
+    {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "KeyboardMap1",
+     QT_TRANSLATE_NOOP("Form1", "Keyboard map"), QKeyCombination(Qt::CTRL, Qt::Key_K)},
 };
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
 QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+QString menuTextOf(const char* text) { return QCoreApplication::translate("Form1", text); }
 
 } // namespace
 
@@ -79,6 +89,7 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
     buildControls();
     applyMainWindowLook(*this);
     connectHandlers();
+    buildHints();
 
     const QSize client = clientSizeForOuter(kOuterSize, kClassicMenuBarHeight);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -97,11 +108,11 @@ void TForm1::buildMenu()
     for (const MenuItem& item : menuItems) {
         QMenu*& menu = menus[nameOf(item.menuName)];
         if (!menu) {
-            menu = bar->addMenu(textOf(item.menuTitle));
+            menu = bar->addMenu(menuTextOf(item.menuTitle));
             menu->setObjectName(nameOf(item.menuName));
             menu->menuAction()->setObjectName(nameOf(item.menuName));
         }
-        auto* action = menu->addAction(textOf(item.text));
+        auto* action = menu->addAction(menuTextOf(item.text));
         action->setObjectName(nameOf(item.name));
         if (item.shortcut.key() != Qt::Key_unknown)
             action->setShortcut(QKeySequence(item.shortcut));
@@ -154,6 +165,8 @@ void TForm1::connectHandlers()
     connect(m_controls.widget<QAction>("ReadChoices1"), &QAction::triggered, this,
             &TForm1::ReadChoices1Click);
     connect(m_controls.widget<QAction>("About1"), &QAction::triggered, this, &TForm1::About1Click);
+    connect(m_controls.widget<QAction>("KeyboardMap1"), &QAction::triggered, this,
+            &TForm1::KeyboardMap1Click);
     connect(m_saveButton, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_controls.widget<QAction>("N3"), &QAction::triggered, this, &TForm1::N3Click);
     connect(m_controls.widget<QAction>("N4"), &QAction::triggered, this, &TForm1::N4Click);
@@ -199,7 +212,8 @@ void TForm1::About1Click() { Button3Click(); }
 void TForm1::Exit1Click()
 {
     close();
-    for (QWidget* window : {m_companions.help, m_companions.vipPasswordChanger, m_companions.vip}) {
+    for (QWidget* window : {m_companions.help, m_companions.vipPasswordChanger, m_companions.vip,
+                            m_companions.keyboardMap}) {
         if (window)
             window->close();
     }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "access_code_check.h"
 #include "byte_writer.h"
 #include "form_controls.h"
+#include "script_keys.h"
 #include "user_prompts.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 class QAction;
 class QPlainTextEdit;
@@ -17,6 +20,7 @@ namespace bindsmith {
 
 class ConfigDocument;
 class EditorTextMirror;
+class HintMarks;
 class VipSettings;
 
 // What the main window is given by whoever builds it.
@@ -35,6 +39,7 @@ struct CompanionWindows {
     QWidget* about = nullptr;              // AboutBox
     QWidget* vip = nullptr;                // Form4
     QWidget* vipPasswordChanger = nullptr; // Form5
+    QWidget* keyboardMap = nullptr;        // KeyboardMap
 };
 
 // The main window: every choice the script is built from, the script editor,
@@ -54,18 +59,19 @@ public:
     void standartt();
 
     // Handlers, named after the control and the event they answer.
-    void Button2Click();   // Help on the Weapons page
-    void Button3Click();   // About
-    void About1Click();    // Help > About
-    void Exit1Click();     // File > Exit
-    void Standart1Click(); // Options > Standart
+    void Button2Click();      // Help on the Weapons page
+    void Button3Click();      // About
+    void About1Click();       // Help > About
+    void Exit1Click();        // File > Exit
+    void Standart1Click();    // Options > Standart
     void ReadChoices1Click(); // Options > Read choices from script
-    void Button6Click();   // Whrite config
-    void Button8Click();   // Clear
-    void memo1Change();    // any change of the editor's text
-    void Button7Click();   // Save
-    void N3Click();        // File > Open config
-    void N4Click();        // File > Save config
+    void Button6Click();      // Whrite config
+    void Button8Click();      // Clear
+    void memo1Change();       // any change of the editor's text
+    void Button7Click();      // Save
+    void N3Click();           // File > Open config
+    void N4Click();           // File > Save config
+    void KeyboardMap1Click(); // Help > Keyboard map
 
     // Handlers of the hidden VIP area.
     void Edit1Change();     // any change of the player name
@@ -75,6 +81,22 @@ public:
     // The reveal word and access code of the VIP area; without them the area
     // stays hidden.
     void setVipSettings(const VipSettings& settings);
+    // Whether the code box's text is still being checked: the answer, which
+    // may unlock the VIP button, has not come yet. It comes through the event
+    // loop, so a test waits with QTRY_VERIFY(!window.isCheckingVipCode()).
+    bool isCheckingVipCode() const { return m_vipCodeCheck.isBusy(); }
+
+    // What the script written from the controls as they are will do with the
+    // keys, kept up to date as the player types; scriptKeysChanged() follows
+    // every change.
+    const ScriptKeys& scriptKeys() const { return m_scriptKeys; }
+    // How the hints and the keyboard map name a control: "Forward (Control page)".
+    QString shownPlaceOf(std::string_view control) const;
+    // Shows the page of a control and gives the control the focus.
+    void showControl(std::string_view control);
+
+Q_SIGNALS:
+    void scriptKeysChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,8 +105,11 @@ private:
     void buildControls();
     void buildMenu();
     void connectHandlers();
+    void buildHints();
+    void updateHints();
 
     bool saveEditorTo(const QString& path);
+    void vipCodeChecked(bool isAccessCode);
 
     UserPrompts& m_prompts;
     QString m_saveFolder;
@@ -95,6 +120,12 @@ private:
     std::unique_ptr<ConfigDocument> m_document;
     EditorTextMirror* m_editorText = nullptr; // owned by the editor's document
     const VipSettings* m_vipSettings = nullptr;
+    ScriptKeys m_scriptKeys;
+    HintMarks* m_hintMarks = nullptr; // a child of the window
+    // Checks the code box's text off the window's thread: a check takes tens
+    // of milliseconds, and typing must not wait for it.
+    AccessCodeCheck m_vipCodeCheck{*this,
+                                   [this](bool isAccessCode) { vipCodeChecked(isAccessCode); }};
 };
 
 } // namespace bindsmith

@@ -54,13 +54,12 @@ void TForm1::Button7Click()
     if (!saveEditorTo(path))
         return;
 
-    m_prompts.showMessage(QStringLiteral("Congratulions! Your config has been created!"));
-    m_prompts.showMessage(QStringLiteral("To activate your config tape in console \"exec ") + name
-                          + QStringLiteral(".cfg\""));
+    m_prompts.showMessage(tr("Congratulions! Your config has been created!"));
+    m_prompts.showMessage(tr("To activate your config tape in console \"exec %1.cfg\"").arg(name));
     if (m_companions.about)
         showWindow(*m_companions.about);
     if (name.isEmpty())
-        m_prompts.showMessage(QStringLiteral("Enter your config name and save!"));
+        m_prompts.showMessage(tr("Enter your config name and save!"));
 }
 
 void TForm1::N3Click()

@@ -27,7 +27,9 @@ enum class Kind {
 
 // One control of the main window, as data. The tables list the controls of
 // each page in tab order, every group box just before its own controls, so
-// building them in table order gives the window its focus chain.
+// building them in table order gives the window its focus chain. Captions are
+// the English texts, marked for translation in the context "Form1"; captionOf()
+// gives them in the player's language.
 struct FormItem {
     const char* name;
     Kind kind;
@@ -39,6 +41,9 @@ struct FormItem {
     FontRole font = FontRole::Default;
     FontRole labelFont = FontRole::Default;
     const char* labelName = nullptr; // the label's object name, when it has a fixed one
+    // Tells the caption's translation apart from that of the same English
+    // text elsewhere in the window ("Buy" the group, "Buy" the menu key).
+    const char* captionComment = nullptr;
 };
 
 constexpr int kKeyBoxWidth = 97;
@@ -54,5 +59,9 @@ std::span<const FormItem> mainWindowItems();
 
 // The name of the label that stands beside a control.
 QString labelNameOf(const FormItem& item);
+
+// The control's caption, or the text of its label, in the player's language;
+// empty for a control without one.
+QString captionOf(const FormItem& item);
 
 } // namespace bindsmith::form1

@@ -22,7 +22,7 @@ QString shownNameOf(std::string_view control)
         items, [control](const form1::FormItem& each) { return control == each.name; });
     if (item == items.end() || !item->caption)
         return QString::fromUtf8(control.data(), qsizetype(control.size()));
-    return QString::fromUtf8(item->caption).remove(u'&');
+    return form1::captionOf(*item).remove(u'&');
 }
 
 QString namesOf(const std::vector<std::string_view>& controls)
@@ -35,12 +35,13 @@ QString namesOf(const std::vector<std::string_view>& controls)
 
 QString reportOf(const ScriptReading& reading)
 {
-    QString report
-        = QStringLiteral("Read %1 %2 from the script.")
-              .arg(reading.set.size())
-              .arg(reading.set.size() == 1 ? QStringLiteral("choice") : QStringLiteral("choices"));
+    // Whole sentences for one and for more, so that a language whose words
+    // change with the number translates each as it needs.
+    const auto count = static_cast<int>(reading.set.size());
+    QString report = count == 1 ? TForm1::tr("Read %n choice from the script.", nullptr, count)
+                                : TForm1::tr("Read %n choices from the script.", nullptr, count);
     if (!reading.unmentioned.empty())
-        report += QStringLiteral(" Not in the script: ") + namesOf(reading.unmentioned) + u'.';
+        report += u' ' + TForm1::tr("Not in the script: %1.").arg(namesOf(reading.unmentioned));
     return report;
 }
 
@@ -52,8 +53,7 @@ void TForm1::ReadChoices1Click()
     // reading wants them as line feeds.
     const QString text = m_memo->document()->toRawText();
     if (text.trimmed().isEmpty()) {
-        m_prompts.showMessage(
-            QStringLiteral("The editor is empty: there is no script to read choices from."));
+        m_prompts.showMessage(tr("The editor is empty: there is no script to read choices from."));
         return;
     }
     const std::string script
@@ -61,7 +61,7 @@ void TForm1::ReadChoices1Click()
     const ScriptReading reading = readScript(script, m_controls);
     if (reading.nothingRead()) {
         m_prompts.showMessage(
-            QStringLiteral("The script holds no choices of this program. Nothing was changed."));
+            tr("The script holds no choices of this program. Nothing was changed."));
         return;
     }
     m_prompts.showMessage(reportOf(reading));

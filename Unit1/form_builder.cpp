@@ -26,7 +26,6 @@ using form1::FormItem;
 using form1::Kind;
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
-QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
 // One model per list, shared by every key box that carries it: the lists
 // never change, and building ninety items for each of fifty-nine boxes would
@@ -101,28 +100,30 @@ QPlainTextEdit* makeEditor(QWidget* parent)
     return editor;
 }
 
+// Every caption is made in the player's language, and only then fitted to its
+// room: a translation is often longer than the English it stands for.
 QWidget* makeControl(const FormItem& item, QWidget* parent, ListModels& lists)
 {
+    const QString caption = form1::captionOf(item);
     switch (item.kind) {
     case Kind::GroupBox:
         // The caption shrinks to the group's width, as every caption does.
         return new CaptionGroupBox(
-            textOf(item.caption),
-            fittedFont(fontFor(item.font), textOf(item.caption), item.geometry.width()), parent);
+            caption, fittedFont(fontFor(item.font), caption, item.geometry.width()), parent);
     case Kind::KeyBox:
         return makeKeyBox(parent, lists, item.list, fontFor(item.font));
     case Kind::CheckBox:
-        return new QCheckBox(textOf(item.caption), parent);
+        return new QCheckBox(caption, parent);
     case Kind::Edit:
         return new QLineEdit(parent);
     case Kind::MaskedEdit:
         return makePasswordEdit(parent);
     case Kind::Button:
-        return new QPushButton(textOf(item.caption), parent);
+        return new QPushButton(caption, parent);
     case Kind::Editor:
         return makeEditor(parent);
     case Kind::Label:
-        return new QLabel(textOf(item.caption), parent);
+        return new QLabel(caption, parent);
     case Kind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // own size, clipped by the frame
@@ -149,6 +150,14 @@ void place(QWidget& widget, const FormItem& item)
         fitCaption(widget, caption, room - box);
         geometry.setWidth(std::min(widget.sizeHint().width(), room));
     }
+    if (item.kind == Kind::Button) {
+        // A button keeps its width; its caption gets what the frame and the
+        // margins leave of it.
+        const QString caption = static_cast<QPushButton&>(widget).text();
+        const int margins
+            = widget.sizeHint().width() - QFontMetrics(widget.font()).horizontalAdvance(caption);
+        fitCaption(widget, caption, geometry.width() - margins);
+    }
     if (item.kind == Kind::Label && geometry.width() == 0) {
         widget.adjustSize();
         geometry.setSize(widget.size());
@@ -160,7 +169,7 @@ void place(QWidget& widget, const FormItem& item)
 // keyboard and for screen readers.
 QLabel* addLabel(const FormItem& item, QWidget& control, QWidget* parent)
 {
-    auto* label = new QLabel(textOf(item.caption), parent);
+    auto* label = new QLabel(form1::captionOf(item), parent);
     label->setObjectName(form1::labelNameOf(item));
     giveFont(*label, fontFor(item.labelFont));
     label->setBuddy(&control);
@@ -187,7 +196,7 @@ void buildForm(std::span<const FormItem> items, QWidget& client, FormControls& c
         QWidget* widget = nullptr;
         if (item.kind == Kind::Page) {
             widget = new QWidget(notebook);
-            notebook->addTab(widget, textOf(item.caption));
+            notebook->addTab(widget, form1::captionOf(item));
         } else {
             widget = makeControl(item, parent, lists);
             if (item.kind != Kind::KeyBox && item.kind != Kind::GroupBox)
@@ -196,7 +205,7 @@ void buildForm(std::span<const FormItem> items, QWidget& client, FormControls& c
             setPaletteColour(*widget, QPalette::WindowText, textColourFor(item.font));
             setPaletteColour(*widget, QPalette::Text, textColourFor(item.font));
             if (item.kind == Kind::Label)
-                fitCaption(*widget, textOf(item.caption), item.geometry.width());
+                fitCaption(*widget, form1::captionOf(item), item.geometry.width());
             place(*widget, item);
             if (item.labelPos.x() >= 0) {
                 QLabel* label = addLabel(item, *widget, parent);

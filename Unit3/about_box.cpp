@@ -9,22 +9,33 @@
 namespace bindsmith {
 namespace {
 
-// In drawing order: later labels lie in front of earlier ones.
+// In drawing order: later labels lie in front of earlier ones. The texts are
+// English, marked for translation in the context "AboutBox".
 const PaintedLabel labels[] = {
     {"Label10",
      {7, 8},
-     "Bindsmith fOr Counter-sTRIKE",
+     QT_TRANSLATE_NOOP("AboutBox", "Bindsmith fOr Counter-sTRIKE"),
      kCaptionGrey,
      QColor(196, 80, 11),
      FontRole::DisplayTitle},
-    {"Label20", {136, 216}, "Ver. 1.1", QColor(0, 0, 255), QPalette::Base, FontRole::VersionTag},
+    {"Label20",
+     {136, 216},
+     QT_TRANSLATE_NOOP("AboutBox", "Ver. 1.1"),
+     QColor(0, 0, 255),
+     QPalette::Base,
+     FontRole::VersionTag},
     {"Label9",
      {15, 32},
-     " by [Brimfold] Gorvane (Quonk!)",
+     QT_TRANSLATE_NOOP("AboutBox", " by [Brimfold] Gorvane (Quonk!)"),
      QColor(255, 255, 0),
      QPalette::WindowText,
      FontRole::BigCaption},
-    {"Label1", {104, 64}, "Mail to Quonk!", kCaptionGrey, QColor(0, 0, 204), FontRole::Contact},
+    {"Label1",
+     {104, 64},
+     QT_TRANSLATE_NOOP("AboutBox", "Mail to Quonk!"),
+     kCaptionGrey,
+     QColor(0, 0, 204),
+     FontRole::Contact},
 };
 
 } // namespace
@@ -34,15 +45,15 @@ TAboutBox::TAboutBox(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(fontFor(FontRole::Default));
     setFixedSize(298, 233);
     centreOnFirstShow(*this);
 
     addPicture(*this, "Image1", {0, 0, 313, 233}, aboutPicture());
-    addPaintedLabels(*this, labels);
+    addPaintedLabels(*this, labels, "AboutBox");
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(119, 188, 75, 25);
     ok->setDefault(true); // Enter presses it

@@ -20,7 +20,7 @@ TForm4::TForm4(QWidget* parent)
 {
     openAs(*this, {"Form4", QStringLiteral("Form4"), {696, 480}, {166, 186}});
 
-    auto* title = new QLabel(QStringLiteral("V.i.p. ACeSs"), this);
+    auto* title = new QLabel(tr("V.i.p. ACeSs"), this);
     title->setObjectName(QStringLiteral("StaticText1"));
     title->setFont(fontFor(FontRole::VipTitle));
     QPalette palette = title->palette();
@@ -30,7 +30,7 @@ TForm4::TForm4(QWidget* parent)
 
     // The stock "No" button: the style's own No glyph beside the caption,
     // given when the window is first shown (see showEvent).
-    auto* changeButton = new QPushButton(QStringLiteral("Change VIP-Acess password"), this);
+    auto* changeButton = new QPushButton(tr("Change VIP-Acess password"), this);
     changeButton->setObjectName(QStringLiteral("BitBtn1"));
     changeButton->setGeometry(240, 184, 217, 33);
     connect(changeButton, &QPushButton::clicked, this, &TForm4::BitBtn1Click);

@@ -5,6 +5,7 @@
 #include "window_operations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace bindsmith {
 
@@ -21,7 +22,8 @@ void prepareApplication()
 }
 
 Program::Program()
-    : m_saveFolder(gameSaveFolder())
+    : m_translation(QLocale().uiLanguages())
+    , m_saveFolder(gameSaveFolder())
     , m_vipSettings(VipSettings::defaultFilePath())
     , m_windows({m_prompts, m_saveFolder}, m_vipSettings)
 {

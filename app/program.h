@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt_prompts.h"
+#include "translation.h"
 #include "vip_settings.h"
 #include "window_set.h"
 
@@ -10,8 +11,9 @@ namespace bindsmith {
 // decide when the program ends. Called once, right after QApplication.
 void prepareApplication();
 
-// Everything the running program holds, built in start-up order: the prompts,
-// the VIP settings and the five windows, the first of them the main window.
+// Everything the running program holds, built in start-up order: the
+// translation for the player's language, the prompts, the VIP settings and the
+// windows, the first of them the main window.
 class Program final {
 public:
     Program();
@@ -21,6 +23,8 @@ public:
     TForm1& mainWindow() { return m_windows.form1; }
 
 private:
+    // First: every window and message looks its texts up in it.
+    Translation m_translation;
     QString m_saveFolder;
     QtPrompts m_prompts;
     VipSettings m_vipSettings;

@@ -5,13 +5,15 @@
 #include "form2.h"
 #include "form4.h"
 #include "form5.h"
+#include "keyboard_map.h"
 
 namespace bindsmith {
 
 class VipSettings;
 
 // The program's five windows, created hidden in their fixed order and alive
-// until the program ends. The first one is the main window.
+// until the program ends, and after them the keyboard map. The first one is
+// the main window.
 class WindowSet final {
 public:
     WindowSet(const Form1Setup& setup, VipSettings& vipSettings);
@@ -21,6 +23,7 @@ public:
     TAboutBox aboutBox;
     TForm4 form4;
     TForm5 form5;
+    TKeyboardMap keyboardMap;
 };
 
 } // namespace bindsmith

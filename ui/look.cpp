@@ -19,7 +19,10 @@ struct Face {
 };
 
 // After each original face, the free stand-in from Debian's font packages
-// (named in tools/packages-run.txt), then a face every Qt machine has.
+// (named in tools/packages-run.txt), then a face every Qt machine has. That
+// last face also draws the Cyrillic letters of the Russian texts where the
+// stand-in has none (Comic Neue, Cherry Bomb, Averia Sans GWF): Qt takes a
+// letter missing from one family of the list from the next.
 const QStringList sansSerif
     = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};

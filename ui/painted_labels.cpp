@@ -2,6 +2,7 @@
 
 #include "caption_fit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -43,10 +44,11 @@ void fitInto(QLabel& label, int end)
 
 } // namespace
 
-void addPaintedLabels(QWidget& window, std::span<const PaintedLabel> labels)
+void addPaintedLabels(QWidget& window, std::span<const PaintedLabel> labels, const char* context)
 {
     for (const PaintedLabel& item : labels) {
-        auto* label = new QLabel(QString::fromUtf8(item.text), &window);
+        // Translated before it is fitted to its room.
+        auto* label = new QLabel(QCoreApplication::translate(context, item.text), &window);
         label->setObjectName(QString::fromLatin1(item.name));
         label->setFont(fontFor(item.font));
         QPalette palette = label->palette();

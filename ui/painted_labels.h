@@ -26,17 +26,18 @@ using LabelColour = std::variant<QPalette::ColorRole, QColor>;
 // the About box and the help window show over their pictures.
 struct PaintedLabel {
     const char* name;
-    QPoint place; // left, top within the window's client area
-    const char* text;
+    QPoint place;     // left, top within the window's client area
+    const char* text; // English; shown translated (see addPaintedLabels)
     LabelColour background;
     LabelColour ink;
     FontRole font;
 };
 
-// Builds the labels in drawing order, each in front of the ones before it. A
-// stand-in face wider than the original gets smaller until the label ends
-// before the next label of its line and inside the window.
-void addPaintedLabels(QWidget& window, std::span<const PaintedLabel> labels);
+// Builds the labels in drawing order, each in front of the ones before it,
+// their texts translated in `context` into the player's language. A stand-in
+// face or a translation wider than the original gets smaller until the label
+// ends before the next label of its line and inside the window.
+void addPaintedLabels(QWidget& window, std::span<const PaintedLabel> labels, const char* context);
 
 // A picture drawn at its own size from the frame's top-left corner and
 // clipped by the frame.

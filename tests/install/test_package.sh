@@ -52,7 +52,8 @@ echo "Depends: $depends"
 # The names alone, one a line: "libqt6core6 (>= 6.4.0), fonts-pc" gives
 # libqt6core6 and fonts-pc.
 names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (].*//')
-needed=(libqt6core6 libqt6gui6 libqt6widgets6)
+# Qt's own Russian texts are only looked up at run time, as the faces are.
+needed=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n)
 mapfile -t fonts < <(grep -E '^fonts-' "$source_dir/tools/packages-run.txt")
 ((${#fonts[@]} > 0)) || fail "tools/packages-run.txt names no font package"
 for package in "${needed[@]}" "${fonts[@]}"; do

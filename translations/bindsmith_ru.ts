@@ -1,0 +1,908 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Bindsmith fOr Counter-sTRIKE</source>
+        <translation>Bindsmith fOr Counter-sTRIKE</translation>
+    </message>
+    <message>
+        <source>Ver. 1.1</source>
+        <translation>Вер. 1.1</translation>
+    </message>
+    <message>
+        <source> by [Brimfold] Gorvane (Quonk!)</source>
+        <translation> от [Brimfold] Gorvane (Quonk!)</translation>
+    </message>
+    <message>
+        <source>Mail to Quonk!</source>
+        <translation>Написать Quonk!</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в поток</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Текст не помещается в редактор</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open config</source>
+        <translation>Открыть конфиг</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>Сохранить конфиг</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation>Стандартный набор</translation>
+    </message>
+    <message>
+        <source>&amp;Read choices from script</source>
+        <translation>&amp;Прочитать настройки из скрипта</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Keyboard map</source>
+        <translation>Карта клавиатуры</translation>
+    </message>
+    <message>
+        <source> by [Brimfold] Gorvane (Quonk!)</source>
+        <translation> от [Brimfold] Gorvane (Quonk!)</translation>
+    </message>
+    <message>
+        <source>Mail to Quonk!</source>
+        <translation>Написать Quonk!</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Прыжок</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Присесть</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Тихий шаг</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Оружие</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Атака</translation>
+    </message>
+    <message>
+        <source>Attack2</source>
+        <translation>Атака 2</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезарядка</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Последнее</translation>
+    </message>
+    <message>
+        <source>Next weapon</source>
+        <translation>След. оружие</translation>
+    </message>
+    <message>
+        <source>Previos weapon</source>
+        <translation>Пред. оружие</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Выбросить</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Spray Logo</source>
+        <translation>Граффити</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Say team</source>
+        <translation>Чат команды</translation>
+    </message>
+    <message>
+        <source>Flashlight</source>
+        <translation>Фонарик</translation>
+    </message>
+    <message>
+        <source>Nightvision</source>
+        <translation>Ночное видение</translation>
+    </message>
+    <message>
+        <source>Enter your name: </source>
+        <translation>Введите имя: </translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Auto help</source>
+        <translation>Автоподсказки</translation>
+    </message>
+    <message>
+        <source>Map briefings</source>
+        <translation>Брифинг карты</translation>
+    </message>
+    <message>
+        <source>Center player names</source>
+        <translation>Имена по центру</translation>
+    </message>
+    <message>
+        <source>VGUI menu</source>
+        <translation>Меню VGUI</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
+    </message>
+    <message>
+        <source>Observer crosshair</source>
+        <translation>Прицел наблюдателя</translation>
+    </message>
+    <message>
+        <source>Fast switch</source>
+        <translation>Быстрая смена</translation>
+    </message>
+    <message>
+        <source>Auto aim</source>
+        <translation>Автоприцел</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>Zoom sensitivity ratio</source>
+        <translation>Чувств. в оптике</translation>
+    </message>
+    <message>
+        <source>Mouse filter</source>
+        <translation>Фильтр мыши</translation>
+    </message>
+    <message>
+        <source>Reverse mouse</source>
+        <translation>Инверсия мыши</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <source>Console speed</source>
+        <translation>Скорость консоли</translation>
+    </message>
+    <message>
+        <source>Console color</source>
+        <translation>Цвет консоли</translation>
+    </message>
+    <message>
+        <source>Net graph</source>
+        <translation>Сетевой график</translation>
+    </message>
+    <message>
+        <source>Console on\off</source>
+        <translation>Консоль вкл\выкл</translation>
+    </message>
+    <message>
+        <source>Enter your config name: </source>
+        <translation>Имя конфига: </translation>
+    </message>
+    <message>
+        <source>Show scores</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Choose team</source>
+        <translation>Выбор команды</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Оружие</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <comment>the key of the buy menu</comment>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Prim ammo</source>
+        <translation>Патр. осн.</translation>
+    </message>
+    <message>
+        <source>Sec ammo</source>
+        <translation>Патр. втор.</translation>
+    </message>
+    <message>
+        <source>Buy equip</source>
+        <translation>Снаряж.</translation>
+    </message>
+    <message>
+        <source>Arsenal</source>
+        <translation>Арсенал</translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation>Броня</translation>
+    </message>
+    <message>
+        <source>All amo</source>
+        <translation>Все патр.</translation>
+    </message>
+    <message>
+        <source>Handguns</source>
+        <translation>Пистолеты</translation>
+    </message>
+    <message>
+        <source>Shotguns</source>
+        <translation>Дробовики</translation>
+    </message>
+    <message>
+        <source>Machiengun</source>
+        <translation>Пулемёт</translation>
+    </message>
+    <message>
+        <source>Sub-Machine Guns</source>
+        <translation>Пистолеты-пулемёты</translation>
+    </message>
+    <message>
+        <source>Rifles</source>
+        <translation>Винтовки</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Снаряжение</translation>
+    </message>
+    <message>
+        <source>HE Grenade</source>
+        <translation>HE-граната</translation>
+    </message>
+    <message>
+        <source>Flashbang</source>
+        <translation>Светошумовая</translation>
+    </message>
+    <message>
+        <source>Smoke Grenade</source>
+        <translation>Дымовая граната</translation>
+    </message>
+    <message>
+        <source>NightVision Goggles</source>
+        <translation>Ночное видение</translation>
+    </message>
+    <message>
+        <source>Defuse Kit</source>
+        <translation>Набор сапёра</translation>
+    </message>
+    <message>
+        <source>Special functions</source>
+        <translation>Спецфункции</translation>
+    </message>
+    <message>
+        <source>Show\hide</source>
+        <translation>Показ\скрытие</translation>
+    </message>
+    <message>
+        <source>Crosshair color</source>
+        <translation>Цвет прицела</translation>
+    </message>
+    <message>
+        <source>Grenades Throws</source>
+        <translation>Броски гранат</translation>
+    </message>
+    <message>
+        <source>HE Grenade </source>
+        <translation>HE-граната </translation>
+    </message>
+    <message>
+        <source>Flashbang </source>
+        <translation>Светошумовая </translation>
+    </message>
+    <message>
+        <source>Smoke Grenade </source>
+        <translation>Дымовая граната </translation>
+    </message>
+    <message>
+        <source>Fast teamchoose</source>
+        <translation>Выбор команды</translation>
+    </message>
+    <message>
+        <source>Terrorist</source>
+        <translation>Террорист</translation>
+    </message>
+    <message>
+        <source>Counter-Terrorist</source>
+        <translation>Спецназ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <source>Whrite config</source>
+        <translation>Записать конфиг</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Acess for VIP</source>
+        <translation>Доступ для VIP</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Buy</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>- Buy menu</source>
+        <translation>- меню покупки</translation>
+    </message>
+    <message>
+        <source>Buy equip</source>
+        <translation>Снаряж.</translation>
+    </message>
+    <message>
+        <source>- Buy equipment menu</source>
+        <translation>- меню снаряжения</translation>
+    </message>
+    <message>
+        <source>Prim ammo</source>
+        <translation>Патр. осн.</translation>
+    </message>
+    <message>
+        <source>Sec ammo</source>
+        <translation>Патр. втор.</translation>
+    </message>
+    <message>
+        <source>- Buy primary ammo</source>
+        <translation>- патроны к основному оружию</translation>
+    </message>
+    <message>
+        <source>- Buy secondary ammo</source>
+        <translation>- патроны к пистолету</translation>
+    </message>
+    <message>
+        <source>Arsenal</source>
+        <translation>Арсенал</translation>
+    </message>
+    <message>
+        <source>- All ammo, armor, hegrenade, flashbang.</source>
+        <translation>- все патроны, броня, HE-граната, светошумовая.</translation>
+    </message>
+    <message>
+        <source>Armor - (with Helmet or without)</source>
+        <translation>Броня - (с каской или без)</translation>
+    </message>
+    <message>
+        <source>With weapon automaticly buying Arsenal</source>
+        <translation>С оружием автоматически покупается Арсенал</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHints</name>
+    <message>
+        <source>%1 (%2 page)</source>
+        <translation>%1 (страница «%2»)</translation>
+    </message>
+    <message>
+        <source>The game knows no key %1: the script keeps the text as typed, but its bind does nothing.</source>
+        <translation>В игре нет клавиши %1: скрипт сохранит текст как набран, но его bind ничего не сделает.</translation>
+    </message>
+    <message>
+        <source>Key %1 is also chosen for %2; only the last bind of a key counts.</source>
+        <translation>Клавиша %1 выбрана также для: %2; действует только последний bind клавиши.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>A later line of the script binds key %1 to %2, so this choice never takes effect.</source>
+        <translation>Строка ниже в скрипте назначает клавишу %1 на %2, поэтому этот выбор не действует.</translation>
+    </message>
+    <message>
+        <source>A key box on this page needs a look.</source>
+        <translation>Одно поле клавиши на этой странице требует внимания.</translation>
+    </message>
+    <message>
+        <source>%1 key boxes on this page need a look.</source>
+        <translation>Полей клавиш на этой странице, требующих внимания: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Прыжок</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Присед</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Fire 2</source>
+        <translation>Огонь 2</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезар.</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Бросить</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Послед.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>След.</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Пред.</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Исп.</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Спрей</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Чат ком.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Фонарь</translation>
+    </message>
+    <message>
+        <source>NVG</source>
+        <translation>ПНВ</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Купить</translation>
+    </message>
+    <message>
+        <source>Ammo 1</source>
+        <translation>Патр. 1</translation>
+    </message>
+    <message>
+        <source>Ammo 2</source>
+        <translation>Патр. 2</translation>
+    </message>
+    <message>
+        <source>Equip</source>
+        <translation>Снаряж.</translation>
+    </message>
+    <message>
+        <source>Arsenal</source>
+        <translation>Арсенал</translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation>Броня</translation>
+    </message>
+    <message>
+        <source>All ammo</source>
+        <translation>Все патр.</translation>
+    </message>
+    <message>
+        <source>1-5/6</source>
+        <translation>1-5/6</translation>
+    </message>
+    <message>
+        <source>3-2/4</source>
+        <translation>3-2/4</translation>
+    </message>
+    <message>
+        <source>4-1/3</source>
+        <translation>4-1/3</translation>
+    </message>
+    <message>
+        <source>4-2/4</source>
+        <translation>4-2/4</translation>
+    </message>
+    <message>
+        <source>4-7/8</source>
+        <translation>4-7/8</translation>
+    </message>
+    <message>
+        <source>Buy HE</source>
+        <translation>Куп. HE</translation>
+    </message>
+    <message>
+        <source>Buy FB</source>
+        <translation>Куп. FB</translation>
+    </message>
+    <message>
+        <source>Buy SG</source>
+        <translation>Куп. SG</translation>
+    </message>
+    <message>
+        <source>Buy NVG</source>
+        <translation>Куп. ПНВ</translation>
+    </message>
+    <message>
+        <source>Defuse</source>
+        <translation>Сапёр</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Слот 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Слот 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Слот 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Слот 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Слот 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Слот 6</translation>
+    </message>
+    <message>
+        <source>Slot 7</source>
+        <translation>Слот 7</translation>
+    </message>
+    <message>
+        <source>Slot 8</source>
+        <translation>Слот 8</translation>
+    </message>
+    <message>
+        <source>Slot 9</source>
+        <translation>Слот 9</translation>
+    </message>
+    <message>
+        <source>Slot 10</source>
+        <translation>Слот 10</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Прицел</translation>
+    </message>
+    <message>
+        <source>HE</source>
+        <translation>HE</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Флеш</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <translation>Дым</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Т</translation>
+    </message>
+    <message>
+        <source>CT</source>
+        <translation>КТ</translation>
+    </message>
+    <message>
+        <source>%1: the game has no name for this key.</source>
+        <translation>%1: в игре у этой клавиши нет имени.</translation>
+    </message>
+    <message>
+        <source>%1: not bound.</source>
+        <translation>%1: не назначена.</translation>
+    </message>
+    <message>
+        <source>Bound by the script&apos;s own lines.</source>
+        <translation>Назначена строками самого скрипта.</translation>
+    </message>
+    <message>
+        <source>Set by %1.</source>
+        <translation>Выбрана в поле %1.</translation>
+    </message>
+    <message>
+        <source>Also chosen for %1: only the last bind of a key counts.</source>
+        <translation>Выбрана также для: %1; действует только последний bind клавиши.</translation>
+    </message>
+    <message>
+        <source>Chosen for %1, but a later line of the script takes the key.</source>
+        <translation>Выбрана для: %1, но строка ниже в скрипте забирает клавишу.</translation>
+    </message>
+    <message>
+        <source>Chosen on the pages</source>
+        <translation>Выбрана на страницах</translation>
+    </message>
+    <message>
+        <source>Bound by the script itself</source>
+        <translation>Назначена самим скриптом</translation>
+    </message>
+    <message>
+        <source>Clash or overridden</source>
+        <translation>Конфликт или перекрыта</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Не назначена</translation>
+    </message>
+    <message>
+        <source>No name in the game</source>
+        <translation>Нет имени в игре</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TForm1</name>
+    <message>
+        <source>Congratulions! Your config has been created!</source>
+        <translation>Поздравляем! Ваш конфиг создан!</translation>
+    </message>
+    <message>
+        <source>To activate your config tape in console &quot;exec %1.cfg&quot;</source>
+        <translation>Чтобы включить конфиг, наберите в консоли &quot;exec %1.cfg&quot;</translation>
+    </message>
+    <message>
+        <source>Enter your config name and save!</source>
+        <translation>Введите имя конфига и сохраните!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n choice from the script.</source>
+        <translation>
+            <numerusform>Из скрипта прочитана %n настройка.</numerusform>
+            <numerusform>Из скрипта прочитаны %n настройки.</numerusform>
+            <numerusform>Из скрипта прочитано %n настроек.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n choices from the script.</source>
+        <translation>
+            <numerusform>Из скрипта прочитана %n настройка.</numerusform>
+            <numerusform>Из скрипта прочитаны %n настройки.</numerusform>
+            <numerusform>Из скрипта прочитано %n настроек.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not in the script: %1.</source>
+        <translation>В скрипте нет: %1.</translation>
+    </message>
+    <message>
+        <source>The editor is empty: there is no script to read choices from.</source>
+        <translation>Редактор пуст: нет скрипта, из которого можно прочитать настройки.</translation>
+    </message>
+    <message>
+        <source>The script holds no choices of this program. Nothing was changed.</source>
+        <translation>В скрипте нет настроек этой программы. Ничего не изменено.</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TForm2</name>
+    <message>
+        <source>Weapons</source>
+        <translation>Оружие</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TForm4</name>
+    <message>
+        <source>V.i.p. ACeSs</source>
+        <translation>V.i.p. ДоСтУп</translation>
+    </message>
+    <message>
+        <source>Change VIP-Acess password</source>
+        <translation>Сменить пароль VIP-доступа</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TForm5</name>
+    <message>
+        <source>VIP password changer</source>
+        <translation>Смена VIP-пароля</translation>
+    </message>
+    <message>
+        <source>Old password:</source>
+        <translation>Старый:</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation>Новый:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Сменить</translation>
+    </message>
+    <message>
+        <source>The VIP access password has been changed.</source>
+        <translation>Пароль VIP-доступа изменён.</translation>
+    </message>
+    <message>
+        <source>The old password is wrong. The VIP access password has not been changed.</source>
+        <translation>Старый пароль неверен. Пароль VIP-доступа не изменён.</translation>
+    </message>
+    <message>
+        <source>The new password is empty. The VIP access password has not been changed.</source>
+        <translation>Новый пароль пуст. Пароль VIP-доступа не изменён.</translation>
+    </message>
+    <message>
+        <source>The new password cannot be saved in %1. The VIP access password has not been changed.</source>
+        <translation>Новый пароль не удаётся сохранить в %1. Пароль VIP-доступа не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TKeyboardMap</name>
+    <message>
+        <source>Keyboard map</source>
+        <translation>Карта клавиатуры</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::keymap::KeyMapView</name>
+    <message>
+        <source>Keyboard map</source>
+        <translation>Карта клавиатуры</translation>
+    </message>
+    <message>
+        <source>Every key and mouse button with what the script makes it do. Arrow keys and Tab move between keys; Enter shows the box that chose the key.</source>
+        <translation>Все клавиши и кнопки мыши с тем, что скрипт велит им делать. Стрелки и Tab переходят между клавишами; Enter показывает поле, в котором выбрана клавиша.</translation>
+    </message>
+</context>
+</TS>
