@@ -1,17 +1,22 @@
 // Opens every page of the main window and every other window of the program
 // in turn and saves a picture of each into the folder given as the one
-// argument. tools/screenshots.sh runs it under Xvfb.
+// argument, in the system's language. tools/screenshots.sh runs it under Xvfb.
 #include "look.h"
 #include "qt_prompts.h"
+#include "translation.h"
 #include "vip_settings.h"
 #include "window_operations.h"
 #include "window_set.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -22,7 +27,8 @@ namespace {
 
 struct Shot {
     const char* file;
-    std::function<QWidget&(WindowSet&)> open; // shows what is pictured, returns its window
+    std::function<QWidget&(WindowSet&)> open;        // shows what is pictured, returns its window
+    std::function<void(WindowSet&)> afterwards = {}; // undoes what only this picture needs
 };
 
 QWidget& mainWindowPage(WindowSet& windows, int page)
@@ -37,11 +43,35 @@ void typeInto(WindowSet& windows, const char* name, const QString& text)
     windows.form1.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
 }
 
+// Two choices the script cannot carry out, for the hints and the map: Forward
+// on Use's key, and Reload on the key of the first weapon slot.
+void chooseBadKeys(WindowSet& windows)
+{
+    windows.form1.findChild<QComboBox*>(QStringLiteral("ComboBox1"))
+        ->setEditText(QStringLiteral("e"));
+    windows.form1.findChild<QComboBox*>(QStringLiteral("ComboBox10"))
+        ->setEditText(QStringLiteral("1"));
+}
+
 const Shot shots[] = {
     {"main-window.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 1); }},
     {"main-control.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 0); }},
     {"main-weapons.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 2); }},
     {"main-special.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 3); }},
+    {"main-hints.png",
+     [](WindowSet& windows) -> QWidget& {
+         chooseBadKeys(windows);
+         return mainWindowPage(windows, 0);
+     }},
+    // Shown without taking the focus from the main window, which would show a
+    // focus frame in the pictures that follow; the standard choices again
+    // afterwards.
+    {"keyboard-map.png",
+     [](WindowSet& windows) -> QWidget& {
+         windows.keyboardMap.show();
+         return windows.keyboardMap;
+     },
+     [](WindowSet& windows) { windows.form1.standartt(); }},
     {"main-edit.png",
      [](WindowSet& windows) -> QWidget& {
          windows.form1.generate();
@@ -75,6 +105,36 @@ const Shot shots[] = {
      }},
 };
 
+// The message box of Options > Read choices from script, over a script
+// written from the standard choices less its weapon-switching and colour
+// lines, as a player's older script might be.
+bool pictureReadReport(WindowSet& windows, const QString& path)
+{
+    windows.form1.standartt();
+    windows.form1.generate();
+    auto* editor = windows.form1.findChild<QPlainTextEdit*>(QStringLiteral("memo1"));
+    QStringList lines = editor->toPlainText().split(u'\n');
+    lines.removeIf([](const QString& line) {
+        return line.contains(QLatin1String("\"invnext\""))
+               || line.contains(QLatin1String("\"invprev\""))
+               || line.startsWith(QLatin1String("con_color"));
+    });
+    editor->setPlainText(lines.join(u'\n'));
+    mainWindowPage(windows, 4);
+    bool saved = false;
+    // The box waits for the player: picture it once it is up, then close it.
+    QTimer::singleShot(200, &windows.form1, [&saved, &path] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            saved = box->grab().save(path);
+            box->close();
+        }
+    });
+    windows.form1.ReadChoices1Click();
+    if (!saved)
+        std::fprintf(stderr, "bindsmith_screenshots: cannot write %s\n", qPrintable(path));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,6 +146,8 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     applyApplicationLook();
+    // In the language the tour runs in, as the program would show itself.
+    const Translation translation(QLocale().uiLanguages());
     QApplication::setCursorFlashTime(0); // a steady text cursor: the same picture every run
 
     // The built-in VIP keys, whatever the user's own settings say.
@@ -105,7 +167,9 @@ int main(int argc, char* argv[])
             return 1;
         }
         window.hide();
+        if (shot.afterwards)
+            shot.afterwards(windows);
         QApplication::processEvents();
     }
-    return 0;
+    return pictureReadReport(windows, folder.filePath(QStringLiteral("read-choices.png"))) ? 0 : 1;
 }

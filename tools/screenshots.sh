@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes pictures of every page of the main window and of every other window
 # into docs/, under a virtual X display, and one of the main window at twice
-# the pixel density (docs/main-window@2x.png).
+# the pixel density (docs/main-window@2x.png); then the same pictures of the
+# program in Russian into docs/ru/.
 #
 #   tools/screenshots.sh            build with the release preset, then take them
 #   BINDSMITH_BUILD_DIR=DIR tools/screenshots.sh
@@ -35,14 +36,17 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-mkdir -p docs
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/tools/bindsmith_screenshots" docs
+# English whatever the caller's languages; Russian for docs/ru/.
+mkdir -p docs docs/ru
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANGUAGE=en "$build/tools/bindsmith_screenshots" docs
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANGUAGE=ru LANG=ru_RU.UTF-8 \
+    "$build/tools/bindsmith_screenshots" docs/ru
 
 # The same tour at QT_SCALE_FACTOR=2, of which the main window is kept.
 double=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$double"' EXIT
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 LANGUAGE=en \
     "$build/tools/bindsmith_screenshots" "$double"
 cp "$double/main-window.png" docs/main-window@2x.png
-echo "screenshots written to docs/:"
-ls docs/*.png
+echo "screenshots written to docs/ and docs/ru/:"
+ls docs/*.png docs/ru/*.png
