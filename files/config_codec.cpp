@@ -4,7 +4,13 @@
 
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <optional>
 
 namespace bindsmith {
@@ -80,7 +86,9 @@ std::optional<QByteArray> windows1251Bytes(QStringView text)
     return bytes;
 }
 
-QByteArray utf8Bytes(QStringView text)
+// Through the toolkit's encoder, then each line end's UTF-8 form made CR LF:
+// the way for any text, lone surrogates included.
+QByteArray utf8BytesThroughQt(QStringView text)
 {
     // The editor's text holds U+2029 only as its line ends, so each of its
     // UTF-8 forms becomes CR LF; the encoding itself runs over the whole text
@@ -106,6 +114,73 @@ QByteArray utf8Bytes(QStringView text)
     const qsizetype rest = end - in;
     std::memmove(out, in, rest);
     bytes.truncate(out + rest - bytes.constData());
+    return bytes;
+}
+
+// Writes the ASCII characters from `in` on, eight at a time, and returns
+// where the first other character (or the last few) begins. `out` must have
+// room for eight bytes more than it keeps.
+const char16_t* copyAscii(const char16_t* in, const char16_t* end, char*& out)
+{
+#if defined(__SSE2__)
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    while (end - in >= 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i high = _mm_and_si128(chunk, notAscii);
+        const unsigned ascii = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(high, zero)));
+        // All eight go out; only those before the first other character
+        // count, and the rest is written again from there.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chunk, chunk));
+        if (ascii != 0xFFFF) {
+            const int kept = std::countr_zero(~ascii) / 2;
+            in += kept;
+            out += kept;
+            break;
+        }
+        in += 8;
+        out += 8;
+    }
+#else
+    Q_UNUSED(end)
+    Q_UNUSED(out)
+#endif
+    return in;
+}
+
+// The text as UTF-8 with CR LF for each editor line end, in one pass: a
+// script is nearly all ASCII, which goes eight characters at a time. A text
+// with a surrogate takes the toolkit's way, which has the last word on what
+// becomes of a lone one.
+QByteArray utf8Bytes(QStringView text)
+{
+    // At most three bytes a character (a pair of surrogates, two, makes four).
+    QByteArray bytes(text.size() * 3, Qt::Uninitialized);
+    char* out = bytes.data();
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    while (in != end) {
+        in = copyAscii(in, end, out);
+        if (in == end)
+            break;
+        const char16_t code = *in++;
+        if (code < 0x80) {
+            *out++ = static_cast<char>(code);
+        } else if (code == kEditorLineEnd) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (code < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (code >> 6));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(code)) {
+            return utf8BytesThroughQt(text);
+        } else {
+            *out++ = static_cast<char>(0xE0 | (code >> 12));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void bytesOutsideUtf8ShowOneCharacterEach();
     void writesInAnEncodingThatHoldsTheText_data();
     void writesInAnEncodingThatHoldsTheText();
+    void utf8IsTheToolkitsWithCrLfLineEnds();
 
     void readsWholeFilesWithinCapacity_data();
     void readsWholeFilesWithinCapacity();
@@ -866,6 +869,40 @@ void TestConfigFile::plainNamesStayInTheFolder()
 int writeAsChild(const QString& path, const QString& text)
 {
     return exitStatusOf(writeConfigFile(path, text.toLatin1()));
+}
+
+// Any text, the editor's line ends among it, comes out as the toolkit's own
+// UTF-8 with CR LF for each line end: texts made of runs of ASCII longer and
+// shorter than eight characters, two- and three-byte characters, pairs of
+// surrogates and lone ones, at every place a run can end.
+void TestConfigFile::utf8IsTheToolkitsWithCrLfLineEnds()
+{
+    const QString pieces[] = {
+        QStringLiteral("bind \"w\" \"+forward\""),
+        QStringLiteral("a"),
+        QStringLiteral("0123456789abcdef"),
+        QString(kEditorLineEnd),
+        QStringLiteral("щ"),
+        QStringLiteral("€中"),
+        QString(QChar::LineSeparator),
+        QStringLiteral("\U0001F600"),
+        QString(QChar(0xD800)),
+        QString(QChar(0xDC00)),
+        QString(QChar(0x7F)) + QChar(0x80),
+    };
+    QRandomGenerator random(20261216);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int count = int(random.bounded(12));
+        for (int i = 0; i < count; ++i)
+            text += pieces[random.bounded(int(std::size(pieces)))];
+        const QByteArray expected
+            = QString(text).replace(kEditorLineEnd, QStringLiteral("\r\n")).toUtf8();
+        if (encodeConfig(text, TextEncoding::Utf8) != expected)
+            QFAIL(qPrintable(QStringLiteral("round %1: %2")
+                                 .arg(round)
+                                 .arg(QString::fromLatin1(text.toUtf8().toHex()))));
+    }
 }
 
 int main(int argc, char** argv)
