@@ -187,12 +187,14 @@ void TForm1::generate()
 
 void TForm1::standartt()
 {
-    for (const StandardValue& value : standardValues()) {
-        if (value.kind == StandardValue::Kind::Tick)
-            m_controls.setTickedOf(value.control, value.ticked);
-        else
-            m_controls.setTextOf(value.control, textOf(value.text));
-    }
+    changeManyControls([this] {
+        for (const StandardValue& value : standardValues()) {
+            if (value.kind == StandardValue::Kind::Tick)
+                m_controls.setTickedOf(value.control, value.ticked);
+            else
+                m_controls.setTextOf(value.control, textOf(value.text));
+        }
+    });
 }
 
 void TForm1::Button2Click()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -107,6 +108,9 @@ private:
     void connectHandlers();
     void buildHints();
     void updateHints();
+    // Sets many controls with one update of the hints after them, instead of
+    // one for each control.
+    void changeManyControls(const std::function<void()>& change);
 
     bool saveEditorTo(const QString& path);
     void vipCodeChecked(bool isAccessCode);
@@ -122,6 +126,8 @@ private:
     const VipSettings* m_vipSettings = nullptr;
     ScriptKeys m_scriptKeys;
     HintMarks* m_hintMarks = nullptr; // a child of the window
+    int m_hintsHeld = 0;              // changeManyControls() calls under way
+    bool m_hintsPending = false;      // a change came while the hints were held
     // Checks the code box's text off the window's thread: a check takes tens
     // of milliseconds, and typing must not wait for it.
     AccessCodeCheck m_vipCodeCheck{*this,

@@ -42,9 +42,23 @@ void TForm1::buildHints()
 
 void TForm1::updateHints()
 {
+    if (m_hintsHeld > 0) {
+        m_hintsPending = true;
+        return;
+    }
     m_scriptKeys = readScriptKeys(m_controls);
     m_hintMarks->show(m_scriptKeys);
     Q_EMIT scriptKeysChanged();
+}
+
+void TForm1::changeManyControls(const std::function<void()>& change)
+{
+    ++m_hintsHeld;
+    change();
+    if (--m_hintsHeld == 0 && m_hintsPending) {
+        m_hintsPending = false;
+        updateHints();
+    }
 }
 
 QString TForm1::shownPlaceOf(std::string_view control) const

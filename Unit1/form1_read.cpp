@@ -2,12 +2,11 @@
 // controls it speaks about, and a message box says what was read.
 #include "form1.h"
 
+#include "editor_text_mirror.h"
 #include "form1_layout.h"
 #include "script_reader.h"
 
-#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -51,14 +50,15 @@ void TForm1::ReadChoices1Click()
 {
     // The editor keeps each line end as a paragraph separator; the console's
     // reading wants them as line feeds.
-    const QString text = m_memo->document()->toRawText();
+    const QString text = m_editorText->text();
     if (text.trimmed().isEmpty()) {
         m_prompts.showMessage(tr("The editor is empty: there is no script to read choices from."));
         return;
     }
     const std::string script
         = QString(text).replace(QChar::ParagraphSeparator, u'\n').toStdString();
-    const ScriptReading reading = readScript(script, m_controls);
+    ScriptReading reading;
+    changeManyControls([&] { reading = readScript(script, m_controls); });
     if (reading.nothingRead()) {
         m_prompts.showMessage(
             tr("The script holds no choices of this program. Nothing was changed."));

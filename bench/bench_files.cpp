@@ -151,21 +151,37 @@ BENCHMARK_CAPTURE(saveConfig, edited, true)
     ->Arg(bindsmith::kEditorCapacity)
     ->Unit(benchmark::kMillisecond);
 
+// An editor like the window's holding a script of the size, and a cursor in
+// the middle of it where the player types.
+struct EditedScript {
+    QPlainTextEdit editor;
+    QTextCursor middle;
+
+    explicit EditedScript(qint64 size)
+    {
+        makeLikeTheWindowsEditor(editor);
+        editor.setPlainText(bindsmith::decodeConfig(scriptOfSize(size)).text);
+        middle = QTextCursor(editor.document());
+        middle.setPosition(editor.document()->characterCount() / 2);
+    }
+
+    // Types one character, outside the timing.
+    void type(benchmark::State& state)
+    {
+        state.PauseTiming();
+        middle.insertText(QStringLiteral("x"));
+        state.ResumeTiming();
+    }
+};
+
 // The two steps of a save after an edit, apart: taking the whole text out of
 // the editor, and encoding it.
 void editorTextAfterEdit(benchmark::State& state)
 {
-    const QString text = bindsmith::decodeConfig(scriptOfSize(state.range(0))).text;
-    QPlainTextEdit editor;
-    makeLikeTheWindowsEditor(editor);
-    editor.setPlainText(text);
-    QTextCursor middle(editor.document());
-    middle.setPosition(editor.document()->characterCount() / 2);
+    EditedScript script(state.range(0));
     for (auto _ : state) {
-        state.PauseTiming();
-        middle.insertText(QStringLiteral("x"));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(editor.document()->toRawText());
+        script.type(state);
+        benchmark::DoNotOptimize(script.editor.document()->toRawText());
     }
 }
 BENCHMARK(editorTextAfterEdit)
@@ -176,18 +192,11 @@ BENCHMARK(editorTextAfterEdit)
 // The same, through the copy of the text the window keeps up to date.
 void editorTextKeptUpToDate(benchmark::State& state)
 {
-    const QString text = bindsmith::decodeConfig(scriptOfSize(state.range(0))).text;
-    QPlainTextEdit editor;
-    makeLikeTheWindowsEditor(editor);
-    editor.setPlainText(text);
-    bindsmith::EditorTextMirror kept(*editor.document());
+    EditedScript script(state.range(0));
+    bindsmith::EditorTextMirror kept(*script.editor.document());
     kept.text();
-    QTextCursor middle(editor.document());
-    middle.setPosition(editor.document()->characterCount() / 2);
     for (auto _ : state) {
-        state.PauseTiming();
-        middle.insertText(QStringLiteral("x"));
-        state.ResumeTiming();
+        script.type(state);
         benchmark::DoNotOptimize(kept.text());
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -52,40 +53,57 @@ QString standardScript()
     return text;
 }
 
-void whriteConfigThroughTheWindow(benchmark::State& state)
-{
+// The main window with the standard choices, shown on its Edit page as when
+// the player presses Whrite config, so the editor shows.
+struct WindowOnEditPage {
     bindsmith::testing::FakePrompts prompts;
     QTemporaryDir folder;
-    bindsmith::TForm1 window({prompts, folder.path() + '/'});
-    window.show();
-    window.standartt();
-    // The player presses Whrite config on the Edit page, so the editor shows.
-    window.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("Button6"));
+    bindsmith::TForm1 window{{prompts, folder.path() + u'/'}};
+
+    WindowOnEditPage()
+    {
+        window.show();
+        window.standartt();
+        window.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
+    }
+
+    QPushButton& whriteConfig() const
+    {
+        return *window.findChild<QPushButton*>(QStringLiteral("Button6"));
+    }
+};
+
+void whriteConfigThroughTheWindow(benchmark::State& state)
+{
+    const WindowOnEditPage page;
+    QPushButton& button = page.whriteConfig();
     for (auto _ : state) {
-        button->click();
+        button.click();
         QCoreApplication::processEvents();
     }
 }
 BENCHMARK(whriteConfigThroughTheWindow)->Unit(benchmark::kMillisecond);
 
 // Options > Read choices from script on the standard script in the editor,
-// through the window: parse, then set every control it names. Its bound is
-// twice Whrite config of the same script, above.
+// through the window: parse, then set every control it names. Before each
+// reading the key boxes are emptied (outside the timing), so every box really
+// changes, as it does for a player. Its bound is twice Whrite config of the
+// same script, above.
 void readChoicesThroughTheWindow(benchmark::State& state)
 {
-    bindsmith::testing::FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::TForm1 window({prompts, folder.path() + '/'});
-    window.show();
-    window.standartt();
-    window.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
-    window.findChild<QPushButton*>(QStringLiteral("Button6"))->click();
-    auto* read = window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
+    WindowOnEditPage page;
+    page.whriteConfig().click();
+    auto* read = page.window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
+    const QList<QComboBox*> boxes = page.window.findChildren<QComboBox*>();
     for (auto _ : state) {
+        state.PauseTiming();
+        for (QComboBox* box : boxes)
+            box->setEditText(QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         read->trigger();
         QCoreApplication::processEvents();
-        prompts.messages.clear();
+        page.prompts.messages.clear();
     }
 }
 BENCHMARK(readChoicesThroughTheWindow)->Unit(benchmark::kMillisecond);

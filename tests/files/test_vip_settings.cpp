@@ -2,6 +2,7 @@
 // access code kept only as a hash (Argon2id, or the older salted SHA-256), the
 // file rewritten on a change, and the check that runs off the caller's thread.
 #include "access_code_check.h"
+#include "file_fixtures.h"
 #include "vip_settings.h"
 
 #include <QCryptographicHash>
@@ -23,19 +24,6 @@
 using namespace bindsmith;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The lines of a settings file in the older form, where the code is "oldcode"
 // hashed as SHA-256 over a salt and the code.
@@ -169,7 +157,7 @@ void TestVipSettings::settingsKeepOnlyASaltedHash()
     QCOMPARE(m_settings->changeAccessCode(QStringLiteral("quintor"), newCode),
              VipSettings::Change::Changed);
 
-    const QByteArray stored = fileBytes(settingsPath());
+    const QByteArray stored = testing::readAll(settingsPath());
     QVERIFY(stored.contains("$argon2id$"));
     QVERIFY(!stored.contains("Zebra"));
     QVERIFY(!stored.contains("quintor"));
@@ -185,7 +173,7 @@ void TestVipSettings::settingsKeepOnlyASaltedHash()
 
     // The same code stored again is salted anew.
     QCOMPARE(m_settings->changeAccessCode(newCode, newCode), VipSettings::Change::Changed);
-    QVERIFY(fileBytes(settingsPath()) != stored);
+    QVERIFY(testing::readAll(settingsPath()) != stored);
 }
 
 void TestVipSettings::hashesAreArgon2idWithTheirOwnSalt()
@@ -257,7 +245,7 @@ void TestVipSettings::changeFollowsWhatTheFileHolds()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArrayList, keptLines);
-    writeBytes(settingsPath(), before);
+    testing::writeFile(settingsPath(), before);
     VipSettings settings(settingsPath());
     const QString oldCode = settings.isAccessCode(QStringLiteral("oldcode"))
                                 ? QStringLiteral("oldcode")
@@ -266,7 +254,7 @@ void TestVipSettings::changeFollowsWhatTheFileHolds()
     // The answer says what the file holds: changed means written.
     QCOMPARE(settings.changeAccessCode(oldCode, QStringLiteral("hunter2")),
              VipSettings::Change::Changed);
-    const QByteArray after = fileBytes(settingsPath());
+    const QByteArray after = testing::readAll(settingsPath());
     const QList<QByteArray> lines = after.split('\n');
     for (const QByteArray& line : keptLines)
         QVERIFY2(lines.contains(line), line.constData());
@@ -292,7 +280,7 @@ void TestVipSettings::changeFollowsWhatTheFileHolds()
 
 void TestVipSettings::olderFormWorksUntilTheNextChange()
 {
-    writeBytes(settingsPath(), "[vip]\n" + olderFormLines());
+    testing::writeFile(settingsPath(), "[vip]\n" + olderFormLines());
     VipSettings settings(settingsPath());
     QVERIFY(settings.isAccessCode(QStringLiteral("oldcode")));
     QVERIFY(!settings.isAccessCode(QStringLiteral("quintor")));

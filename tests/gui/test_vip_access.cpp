@@ -3,6 +3,7 @@
 // what the settings file really holds and upgrades the older hash, and a pipe
 // where the settings or Steam's library list should be does not hold the
 // start of the program.
+#include "file_fixtures.h"
 #include "gui_fixture.h"
 #include "program.h"
 
@@ -12,12 +13,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #ifdef Q_OS_UNIX
+#include "pipe_rescue.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,70 +35,6 @@ const QByteArray kOlderSettings
       "accessCodeSalt=a8e54994f7af42e295cab0d6eb6f3867\n"
       "accessCodeHash=eec2dea1dd5dbd794ea21f01c8026c6ccf0a5b8b694ac0dc91"
       "813ef91302040c\n";
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// If start-up blocks on the pipes after all, writers come and go on each of
-// them, over and over after a generous wait, so the test fails instead of
-// hanging.
-class PipeWriterLater final {
-public:
-    explicit PipeWriterLater(QStringList pipes)
-        : m_thread([this, pipes = std::move(pipes)] {
-            std::unique_lock lock(m_mutex);
-            if (m_done.wait_for(lock, std::chrono::seconds(10), [this] { return m_finished; }))
-                return;
-            m_came = true;
-            // Each pipe is opened once start-up gets to it.
-            while (!m_done.wait_for(lock, std::chrono::milliseconds(50),
-                                    [this] { return m_finished; })) {
-#ifdef Q_OS_UNIX
-                for (const QString& pipe : pipes) {
-                    const int fd
-                        = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-                    if (fd >= 0)
-                        ::close(fd);
-                }
-#endif
-            }
-        })
-    {
-    }
-    ~PipeWriterLater() { finish(); }
-    PipeWriterLater(const PipeWriterLater&) = delete;
-    PipeWriterLater& operator=(const PipeWriterLater&) = delete;
-
-    // True when the writer had to come.
-    bool finish()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_came;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    bool m_came = false;
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -208,7 +142,7 @@ void TestVipAccess::olderSettingsWorkAndChangeUpgradesThem()
 {
     GuiFixture fixture;
     const QString settings = fixture.path(QStringLiteral("vip.ini"));
-    writeBytes(settings, kOlderSettings);
+    testing::writeFile(settings, kOlderSettings);
     buildRevealed(fixture);
     QTest::keyClicks(fixture.find<QLineEdit>(QStringLiteral("MaskEdit1")),
                      QStringLiteral("quintor"));
@@ -216,7 +150,7 @@ void TestVipAccess::olderSettingsWorkAndChangeUpgradesThem()
 
     change(fixture, QStringLiteral("quintor"), QStringLiteral("hunter2"));
     QCOMPARE(fixture.prompts.messages, QStringList{kChanged});
-    const QByteArray stored = fileBytes(settings);
+    const QByteArray stored = testing::readAll(settings);
     QVERIFY(stored.contains("accessCodeArgon2id=\"$argon2id$"));
     QVERIFY(!stored.contains("accessCodeSalt"));
     QVERIFY(!stored.contains("accessCodeHash"));
@@ -231,12 +165,12 @@ void TestVipAccess::changeReportsWhatTheFileHolds()
     // a format error; the change still goes in, and says so.
     GuiFixture fixture;
     const QString settings = fixture.path(QStringLiteral("vip.ini"));
-    writeBytes(settings, "just text\n");
+    testing::writeFile(settings, "just text\n");
     fixture.build();
 
     change(fixture, QStringLiteral("quintor"), QStringLiteral("hunter2"));
     QCOMPARE(fixture.prompts.messages, QStringList{kChanged});
-    QVERIFY(fileBytes(settings).startsWith("just text\n"));
+    QVERIFY(testing::readAll(settings).startsWith("just text\n"));
     QVERIFY(fixture.vipSettings->isAccessCode(QStringLiteral("hunter2")));
     QVERIFY(VipSettings(settings).isAccessCode(QStringLiteral("hunter2")));
 }
@@ -263,7 +197,15 @@ void TestVipAccess::startsWithPipesForSettingsAndLibraryLists()
     bool exposed = false;
     bool writerCame = false;
     {
-        PipeWriterLater writer(pipes);
+        // Should start-up block on the pipes after all, writers come and go
+        // on each of them, again and again, so the test fails instead of
+        // hanging.
+        testing::PipeRescue writer(
+            [&pipes] {
+                for (const QString& pipe : pipes)
+                    testing::PipeRescue::writerComesAndGoes(pipe)();
+            },
+            testing::PipeRescue::Runs::Repeatedly);
         Program program;
         program.showMainWindow();
         exposed = QTest::qWaitForWindowExposed(&program.mainWindow());

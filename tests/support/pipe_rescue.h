@@ -24,14 +24,24 @@ public:
     // Far beyond any wait the code may make on its own.
     static constexpr std::chrono::seconds kPatience{10};
 
-    explicit PipeRescue(std::function<void()> rescue)
-        : m_thread([this, rescue = std::move(rescue)] {
+    // Once: the rescue runs a single time. Repeatedly: it runs again every
+    // few milliseconds until the operation returns, for an operation that
+    // opens several pipes one after another.
+    enum class Runs { Once, Repeatedly };
+
+    explicit PipeRescue(std::function<void()> rescue, Runs runs = Runs::Once)
+        : m_thread([this, rescue = std::move(rescue), runs] {
             std::unique_lock lock(m_mutex);
-            if (m_done.wait_for(lock, kPatience, [this] { return m_finished; }))
+            const auto finished = [this] { return m_finished; };
+            if (m_done.wait_for(lock, kPatience, finished))
                 return;
             m_rescued = true;
-            lock.unlock();
-            rescue();
+            do {
+                lock.unlock();
+                rescue();
+                lock.lock();
+            } while (runs == Runs::Repeatedly
+                     && !m_done.wait_for(lock, std::chrono::milliseconds(50), finished));
         })
     {
     }
