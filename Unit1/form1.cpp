@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include <map>
 
@@ -159,6 +160,12 @@ void TForm1::connectHandlers()
     connect(m_controls.widget<QPushButton>("Button8"), &QPushButton::clicked, this,
             &TForm1::Button8Click);
     connect(m_memo, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
+    // Each edit drops the saved bytes it touched; the rest are kept for the
+    // next save.
+    connect(m_memo->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                m_document->edited(position, removed, added);
+            });
     connect(m_controls.widget<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
     connect(m_controls.widget<QAction>("Standart1"), &QAction::triggered, this,
             &TForm1::Standart1Click);
@@ -237,11 +244,7 @@ void TForm1::Button8Click()
     m_saveButton->setEnabled(false);
 }
 
-void TForm1::memo1Change()
-{
-    m_document->edited();
-    m_saveButton->setEnabled(!m_memo->document()->isEmpty());
-}
+void TForm1::memo1Change() { m_saveButton->setEnabled(!m_memo->document()->isEmpty()); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -11,7 +12,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <optional>
 
 namespace bindsmith {
 namespace {
@@ -67,11 +67,19 @@ QString windows1251Text(QByteArrayView bytes)
     return text;
 }
 
-std::optional<QByteArray> windows1251Bytes(QStringView text)
+// Whether the code page holds every character of the text but its line ends.
+bool fitsWindows1251(QStringView text)
 {
-    // An editor line end takes two bytes, any other character one.
-    QByteArray bytes(text.size() + text.count(kEditorLineEnd), Qt::Uninitialized);
-    char* out = bytes.data();
+    return std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character == kEditorLineEnd || windows1251::toByte(character.unicode()) >= 0;
+    });
+}
+
+// Writes the text in Windows-1251, each line end as CR LF, from `out` on,
+// and returns where the bytes end; null, part-way, at the first character
+// the code page does not hold. `out` needs room for twice the characters.
+char* windows1251Into(QStringView text, char* out)
+{
     for (const QChar character : text) {
         if (character == kEditorLineEnd) {
             *out++ = '\r';
@@ -80,9 +88,18 @@ std::optional<QByteArray> windows1251Bytes(QStringView text)
         }
         const int byte = windows1251::toByte(character.unicode());
         if (byte < 0)
-            return std::nullopt;
+            return nullptr;
         *out++ = static_cast<char>(byte);
     }
+    return out;
+}
+
+std::optional<QByteArray> windows1251Bytes(QStringView text)
+{
+    // An editor line end takes two bytes, any other character one.
+    QByteArray bytes(text.size() + text.count(kEditorLineEnd), Qt::Uninitialized);
+    if (!windows1251Into(text, bytes.data()))
+        return std::nullopt;
     return bytes;
 }
 
@@ -148,15 +165,17 @@ const char16_t* copyAscii(const char16_t* in, const char16_t* end, char*& out)
     return in;
 }
 
-// The text as UTF-8 with CR LF for each editor line end, in one pass: a
-// script is nearly all ASCII, which goes eight characters at a time. A text
-// with a surrogate takes the toolkit's way, which has the last word on what
-// becomes of a lone one.
-QByteArray utf8Bytes(QStringView text)
+// How many bytes utf8Into() may write for a text of the length: at most
+// three a character (a pair of surrogates, two, makes four).
+constexpr qsizetype utf8Room(qsizetype length) { return length * 3; }
+
+// Writes the text as UTF-8 with CR LF for each editor line end, from `out`
+// on, in one pass, and returns where the bytes end: a script is nearly all
+// ASCII, which goes eight characters at a time. Null, part-way, at the first
+// surrogate: such a text takes the toolkit's way, which has the last word on
+// what becomes of a lone one.
+char* utf8Into(QStringView text, char* out)
 {
-    // At most three bytes a character (a pair of surrogates, two, makes four).
-    QByteArray bytes(text.size() * 3, Qt::Uninitialized);
-    char* out = bytes.data();
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in != end) {
@@ -173,14 +192,23 @@ QByteArray utf8Bytes(QStringView text)
             *out++ = static_cast<char>(0xC0 | (code >> 6));
             *out++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (QChar::isSurrogate(code)) {
-            return utf8BytesThroughQt(text);
+            return nullptr;
         } else {
             *out++ = static_cast<char>(0xE0 | (code >> 12));
             *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
             *out++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    bytes.truncate(out - bytes.constData());
+    return out;
+}
+
+QByteArray utf8Bytes(QStringView text)
+{
+    QByteArray bytes(utf8Room(text.size()), Qt::Uninitialized);
+    const char* const end = utf8Into(text, bytes.data());
+    if (!end)
+        return utf8BytesThroughQt(text);
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
@@ -220,6 +248,27 @@ QByteArray encodeConfig(QStringView text, TextEncoding encoding)
             return std::move(*bytes);
     }
     return utf8Bytes(text);
+}
+
+bool encodingHolds(QStringView text, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 || fitsWindows1251(text);
+}
+
+QByteArray encodeStretch(QStringView stretch, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1251) {
+        if (std::optional<QByteArray> bytes = windows1251Bytes(stretch))
+            return std::move(*bytes);
+    }
+    // Encoded into room for the most it could take, then copied into bytes of
+    // its own size: a stretch is kept for long, and the room is three times
+    // what an ASCII script needs.
+    QByteArray room(utf8Room(stretch.size()), Qt::Uninitialized);
+    const char* const end = utf8Into(stretch, room.data());
+    if (!end)
+        return utf8BytesThroughQt(stretch);
+    return QByteArray(room.constData(), end - room.constData());
 }
 
 } // namespace bindsmith

@@ -42,6 +42,17 @@ EditorText decodeConfig(QByteArrayView bytes);
 // UTF-8 when the encoding cannot hold one of its characters.
 QByteArray encodeConfig(QStringView text, TextEncoding encoding);
 
+// Whether encodeConfig() writes the text in the encoding: false when the
+// encoding cannot hold one of its characters, and the text goes as UTF-8.
+bool encodingHolds(QStringView text, TextEncoding encoding);
+
+// A stretch of a text as it stands within encodeConfig()'s bytes of the whole
+// text, which must be written in the encoding (see encodingHolds), so long as
+// the stretch neither begins nor ends between the two halves of a pair of
+// surrogates. The bytes of stretches that follow one another, joined, are the
+// bytes of the text they make up.
+QByteArray encodeStretch(QStringView stretch, TextEncoding encoding);
+
 // One line of the editor's text, without its line end, in the encoding;
 // nothing when the encoding cannot hold one of its characters. The lines of
 // a text, each encoded so and joined by CR LF, are encodeConfig's bytes of

@@ -17,11 +17,12 @@ std::optional<FileFailure> ConfigDocument::open(const QString& path, const TextS
             return file.failure;
         const EditorText loaded = decodeConfig(file.bytes);
         file.bytes.clear();
-        // Showing the text counts as an edit, which drops older bytes; the
-        // file's own come after it.
+        // Showing the text counts as an edit, which drops the older pieces;
+        // the file's own come after it.
         show(loaded.text);
         m_encoding = loaded.encoding;
-        m_unchangedBytes = encodeConfig(loaded.text, loaded.encoding);
+        m_bytes.clear();
+        m_bytes.update(loaded.text, m_encoding);
     } catch (const std::bad_alloc&) {
         // A text the memory cannot hold is one the editor cannot take.
         return FileFailure::TooLarge;
@@ -29,24 +30,27 @@ std::optional<FileFailure> ConfigDocument::open(const QString& path, const TextS
     return std::nullopt;
 }
 
-std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextSource& text) const
+std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextSource& text)
 {
     try {
-        const QByteArray bytes
-            = m_unchangedBytes ? *m_unchangedBytes : encodeConfig(text(), m_encoding);
-        return writeConfigFile(path, bytes, m_writeBytes);
+        m_bytes.update(text(), m_encoding);
+        return writeConfigFile(path, m_bytes.bytes(), m_writeBytes);
     } catch (const std::bad_alloc&) {
-        // The bytes never reached the file.
+        // The bytes never reached the file; pieces half encoded are not kept.
+        m_bytes.clear();
         return FileFailure::WriteError;
     }
 }
 
-void ConfigDocument::edited() { m_unchangedBytes.reset(); }
+void ConfigDocument::edited(qsizetype position, qsizetype removed, qsizetype added)
+{
+    m_bytes.changed(position, removed, added);
+}
 
 void ConfigDocument::startAfresh()
 {
     m_encoding = TextEncoding::Utf8;
-    m_unchangedBytes.reset();
+    m_bytes.clear();
 }
 
 } // namespace bindsmith

@@ -2,9 +2,9 @@
 
 #include "config_codec.h"
 #include "config_file.h"
+#include "encoded_pieces.h"
 #include "file_failure.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,9 +13,9 @@
 namespace bindsmith {
 
 // The script in the editor as the file layer sees it: the encoding it is
-// written in, and, while the editor holds the text of the file last opened
-// unchanged, that file's bytes. The window tells it of every edit; it reads
-// the editor's text only when a save needs it.
+// written in, and its bytes in that encoding, kept in pieces. The window
+// tells it of every edit, which drops the pieces the edit touched; a save
+// encodes only those again, from the editor's text as it is then.
 class ConfigDocument final {
 public:
     // The editor's text as it is now, in the editor's form (see EditorText).
@@ -32,11 +32,12 @@ public:
     std::optional<FileFailure> open(const QString& path, const TextShower& show);
 
     // Writes the editor's text as the whole file at the path, in the
-    // document's encoding (its own bytes while the text is unchanged).
-    std::optional<FileFailure> save(const QString& path, const TextSource& text) const;
+    // document's encoding: the file's own bytes while the text is unchanged.
+    std::optional<FileFailure> save(const QString& path, const TextSource& text);
 
-    // The editor's text changed: its bytes must be encoded anew.
-    void edited();
+    // The editor's text changed (as QTextDocument::contentsChange reports):
+    // at `position`, `removed` characters gave way to `added` others.
+    void edited(qsizetype position, qsizetype removed, qsizetype added);
     // The text was generated anew or cleared: it is written as UTF-8.
     void startAfresh();
 
@@ -48,10 +49,9 @@ private:
     // opened, so that it goes back byte for byte; in UTF-8 once the text is
     // generated anew or cleared.
     TextEncoding m_encoding = TextEncoding::Utf8;
-    // The bytes of the file last opened, line ends as CR LF, for as long as
-    // the editor holds its text unchanged: saving it back then writes them
-    // without reading the editor's whole text again.
-    std::optional<QByteArray> m_unchangedBytes;
+    // The editor's text in that encoding, line ends as CR LF; right after
+    // a file is opened, that file's bytes.
+    EncodedPieces m_bytes;
 };
 
 } // namespace bindsmith

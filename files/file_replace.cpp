@@ -1,6 +1,7 @@
 #include "file_replace.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -91,9 +92,11 @@ void removeSaveLeftovers(const QString& path, const QDateTime& olderThan)
         return;
     const QDir folder = file.absoluteDir();
     // Not through a name filter: the file's own name may hold the filter's
-    // wildcards and brackets.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    // wildcards and brackets. Unsorted: a game's folder may hold hundreds of
+    // files, and this runs after every save.
+    QDirIterator names(folder.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (names.hasNext()) {
+        const QString name = names.nextFileInfo().fileName();
         if (!isLeftoverName(name, fileName))
             continue;
         const QFileInfo leftover(folder.filePath(name));

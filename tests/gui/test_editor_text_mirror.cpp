@@ -1,6 +1,9 @@
-// The editor's text kept up to date from the document's change reports is,
-// after any series of edits, the text the document holds.
+// The editor's text and its bytes for saving, kept up to date from the
+// document's change reports, are after any series of edits the text the
+// document holds and that text's bytes.
+#include "config_codec.h"
 #include "editor_text_mirror.h"
+#include "encoded_pieces.h"
 
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -14,14 +17,15 @@ using namespace bindsmith;
 
 namespace {
 
-// Pieces an edit may insert: line ends, characters of several scripts, a
-// no-break space and a line separator (which the editor keeps as they are),
-// blanks.
+// Pieces an edit may insert: line ends, characters of several scripts, one
+// outside the basic plane (a pair of surrogates), a no-break space and a
+// line separator (which the editor keeps as they are), blanks.
 const QString pieces[] = {
     QStringLiteral("bind \"w\" \"+forward\""),
     QString(QChar::ParagraphSeparator),
     QStringLiteral("x"),
     QStringLiteral("щ中€"),
+    QStringLiteral("\U0001F600"),
     QString(QChar::Nbsp),
     QString(QChar::LineSeparator),
     QStringLiteral("  "),
@@ -59,6 +63,12 @@ void TestEditorTextMirror::followsEveryEdit()
     QPlainTextEdit editor;
     QTextDocument& document = *editor.document();
     EditorTextMirror text(document);
+    // Small pieces, so that edits often cross and border them.
+    EncodedPieces bytes(7);
+    QObject::connect(&document, &QTextDocument::contentsChange,
+                     [&bytes](int position, int removed, int added) {
+                         bytes.changed(position, removed, added);
+                     });
     editor.setPlainText(QStringLiteral("speak loading\nbind \"w\" \"+forward\"\n\nname Gordon"));
     QCOMPARE(text.text(), document.toRawText());
 
@@ -106,6 +116,11 @@ void TestEditorTextMirror::followsEveryEdit()
                                                 "document's:\n%2\n---\n%3")
                                      .arg(step)
                                      .arg(text.text().left(300), expected.left(300))));
+            bytes.update(expected, TextEncoding::Utf8);
+            if (bytes.bytes() != encodeConfig(expected, TextEncoding::Utf8))
+                QFAIL(qPrintable(QStringLiteral("after step %1 the bytes for saving differ from "
+                                                "the text's")
+                                     .arg(step)));
         }
     }
 }
