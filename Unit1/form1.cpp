@@ -207,13 +207,13 @@ void TForm1::standartt()
 void TForm1::Button2Click()
 {
     if (m_companions.help)
-        showWindow(*m_companions.help);
+        showWindow(m_companions.help->window());
 }
 
 void TForm1::Button3Click()
 {
     if (m_companions.about)
-        showWindow(*m_companions.about);
+        showWindow(m_companions.about->window());
 }
 
 void TForm1::About1Click() { Button3Click(); }
@@ -221,9 +221,10 @@ void TForm1::About1Click() { Button3Click(); }
 void TForm1::Exit1Click()
 {
     close();
-    for (QWidget* window : {m_companions.help, m_companions.vipPasswordChanger, m_companions.vip,
-                            m_companions.keyboardMap}) {
-        if (window)
+    for (const WindowOnDemand* companion : {m_companions.help, m_companions.vipPasswordChanger,
+                                            m_companions.vip, m_companions.keyboardMap}) {
+        // One never made was never shown.
+        if (QWidget* window = companion ? companion->ifMade() : nullptr)
             window->close();
     }
 }

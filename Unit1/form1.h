@@ -5,6 +5,7 @@
 #include "form_controls.h"
 #include "script_keys.h"
 #include "user_prompts.h"
+#include "window_on_demand.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -34,13 +35,13 @@ struct Form1Setup {
 };
 
 // The other windows of the program, which the main window's commands show
-// and close.
+// and close; each is made the first time it is shown.
 struct CompanionWindows {
-    QWidget* help = nullptr;               // Form2
-    QWidget* about = nullptr;              // AboutBox
-    QWidget* vip = nullptr;                // Form4
-    QWidget* vipPasswordChanger = nullptr; // Form5
-    QWidget* keyboardMap = nullptr;        // KeyboardMap
+    WindowOnDemand* help = nullptr;               // Form2
+    WindowOnDemand* about = nullptr;              // AboutBox
+    WindowOnDemand* vip = nullptr;                // Form4
+    WindowOnDemand* vipPasswordChanger = nullptr; // Form5
+    WindowOnDemand* keyboardMap = nullptr;        // KeyboardMap
 };
 
 // The main window: every choice the script is built from, the script editor,

@@ -57,7 +57,7 @@ void TForm1::Button7Click()
     m_prompts.showMessage(tr("Congratulions! Your config has been created!"));
     m_prompts.showMessage(tr("To activate your config tape in console \"exec %1.cfg\"").arg(name));
     if (m_companions.about)
-        showWindow(*m_companions.about);
+        showWindow(m_companions.about->window());
     if (name.isEmpty())
         m_prompts.showMessage(tr("Enter your config name and save!"));
 }

@@ -79,7 +79,7 @@ void TForm1::showControl(std::string_view control)
 void TForm1::KeyboardMap1Click()
 {
     if (m_companions.keyboardMap)
-        showWindow(*m_companions.keyboardMap);
+        showWindow(m_companions.keyboardMap->window());
 }
 
 } // namespace bindsmith

@@ -51,7 +51,7 @@ void TForm1::vipCodeChecked(bool isAccessCode)
 void TForm1::Button4Click()
 {
     if (m_companions.vip)
-        showWindow(*m_companions.vip);
+        showWindow(m_companions.vip->window());
     m_controls.widget<QPushButton>("Button4")->hide();
 }
 

@@ -6,24 +6,35 @@
 #include "form4.h"
 #include "form5.h"
 #include "keyboard_map.h"
+#include "window_on_demand.h"
 
 namespace bindsmith {
 
+class UserPrompts;
 class VipSettings;
 
-// The program's five windows, created hidden in their fixed order and alive
-// until the program ends, and after them the keyboard map. The first one is
-// the main window.
+// The program's windows, alive until the program ends. The main window is
+// made at once; each of the others (the help window, the About box, the VIP
+// window, the password changer and the keyboard map) hidden, the first time
+// it is asked for: when its command shows it, or when a test looks at it.
 class WindowSet final {
 public:
     WindowSet(const Form1Setup& setup, VipSettings& vipSettings);
 
     TForm1 form1;
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm4 form4;
-    TForm5 form5;
-    TKeyboardMap keyboardMap;
+
+    TForm2& form2() { return m_form2.get(); }
+    TAboutBox& aboutBox() { return m_aboutBox.get(); }
+    TForm4& form4() { return m_form4.get(); }
+    TForm5& form5() { return m_form5.get(); }
+    TKeyboardMap& keyboardMap() { return m_keyboardMap.get(); }
+
+private:
+    MadeOnDemand<TForm2> m_form2;
+    MadeOnDemand<TAboutBox> m_aboutBox;
+    MadeOnDemand<TForm4> m_form4;
+    MadeOnDemand<TForm5> m_form5;
+    MadeOnDemand<TKeyboardMap> m_keyboardMap;
 };
 
 } // namespace bindsmith

@@ -104,7 +104,7 @@ void oneChangeWithTheMapOpen(benchmark::State& state, bool painted, bool flips,
     // The Control page, where the boxes that change stand.
     windows.form1.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(0);
     if (mapShown)
-        windows.keyboardMap.show();
+        windows.keyboardMap().show();
     QCoreApplication::processEvents();
     auto* box = windows.form1.findChild<QComboBox*>(flips ? QStringLiteral("ComboBox1")
                                                           : QStringLiteral("ComboBox14"));

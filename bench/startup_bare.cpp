@@ -1,10 +1,13 @@
 // The toolkit's floor for start-up: an empty main window with a menu bar and a
-// five-page notebook, shown, and quit as soon as it is on the screen.
+// five-page notebook, shown, and ended as soon as it is on the screen, without
+// taking the window down (as startup_probe ends).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QWindow>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -21,5 +24,5 @@ int main(int argc, char* argv[])
     while (!window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    return 0;
+    std::_Exit(0);
 }

@@ -68,8 +68,8 @@ const Shot shots[] = {
     // afterwards.
     {"keyboard-map.png",
      [](WindowSet& windows) -> QWidget& {
-         windows.keyboardMap.show();
-         return windows.keyboardMap;
+         windows.keyboardMap().show();
+         return windows.keyboardMap();
      },
      [](WindowSet& windows) { windows.form1.standartt(); }},
     {"main-edit.png",
@@ -85,23 +85,23 @@ const Shot shots[] = {
      }},
     {"about.png",
      [](WindowSet& windows) -> QWidget& {
-         showWindow(windows.aboutBox);
-         return windows.aboutBox;
+         showWindow(windows.aboutBox());
+         return windows.aboutBox();
      }},
     {"help.png",
      [](WindowSet& windows) -> QWidget& {
-         showWindow(windows.form2);
-         return windows.form2;
+         showWindow(windows.form2());
+         return windows.form2();
      }},
     {"vip-window.png",
      [](WindowSet& windows) -> QWidget& {
-         showWindow(windows.form4);
-         return windows.form4;
+         showWindow(windows.form4());
+         return windows.form4();
      }},
     {"vip-password-changer.png",
      [](WindowSet& windows) -> QWidget& {
-         showWindow(windows.form5);
-         return windows.form5;
+         showWindow(windows.form5());
+         return windows.form5();
      }},
 };
 

@@ -79,13 +79,13 @@ struct EditPage : bindsmith::testing::GuiFixture {
         QDir(folder.path()).mkdir(QStringLiteral("game"));
         build(gameFolder, false);
         form = &mainWindow();
-        windows->aboutBox.installEventFilter(&aboutWatcher);
+        windows->aboutBox().installEventFilter(&aboutWatcher);
     }
 
     QPlainTextEdit& editor() const { return *find<QPlainTextEdit>(QStringLiteral("memo1")); }
     QPushButton& saveButton() const { return *find<QPushButton>(QStringLiteral("Button7")); }
     QLineEdit& configName() const { return *find<QLineEdit>(QStringLiteral("Edit6")); }
-    const TAboutBox& about() const { return windows->aboutBox; }
+    const TAboutBox& about() const { return windows->aboutBox(); }
     QString editorText() const { return editor().document()->toRawText(); }
 
     void openFile(const QString& relative)

@@ -149,8 +149,8 @@ void TestHighDpi::windowsShowTheSharpPictures_data()
 {
     QTest::addColumn<WindowOf>("window");
     QTest::newRow("main window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form1; });
-    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2; });
-    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox; });
+    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2(); });
+    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox(); });
 }
 
 void TestHighDpi::windowsShowTheSharpPictures()
@@ -165,10 +165,11 @@ void TestHighDpi::captionsFitTheirControls_data()
 {
     QTest::addColumn<WindowOf>("window");
     QTest::newRow("main window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form1; });
-    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2; });
-    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox; });
-    QTest::newRow("VIP window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form4; });
-    QTest::newRow("password changer") << WindowOf([](WindowSet& w) -> QWidget& { return w.form5; });
+    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2(); });
+    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox(); });
+    QTest::newRow("VIP window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form4(); });
+    QTest::newRow("password changer")
+        << WindowOf([](WindowSet& w) -> QWidget& { return w.form5(); });
 }
 
 void TestHighDpi::captionsFitTheirControls()

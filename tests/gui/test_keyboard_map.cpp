@@ -67,7 +67,7 @@ private Q_SLOTS:
     void keysFitAnySize();
 
 private:
-    TKeyboardMap& map() const { return m_gui.windows->keyboardMap; }
+    TKeyboardMap& map() const { return m_gui.windows->keyboardMap(); }
     keymap::KeyMapView& view() const { return map().view(); }
     int keyOf(const char* gameName) const { return view().indexOf(gameName); }
     QComboBox* box(const char* name) const

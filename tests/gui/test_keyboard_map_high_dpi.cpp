@@ -29,7 +29,7 @@ private Q_SLOTS:
     void drawnWithTwiceThePixels();
 
 private:
-    keymap::KeyMapView& view() const { return m_gui.windows->keyboardMap.view(); }
+    keymap::KeyMapView& view() const { return m_gui.windows->keyboardMap().view(); }
 
     testing::GuiFixture m_gui;
 };
@@ -49,7 +49,7 @@ void TestKeyboardMapHighDpi::drawnWithTwiceThePixels()
 {
     m_gui.find<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("e"));
     QVERIFY(m_gui.trigger(QStringLiteral("Keyboard map")));
-    TKeyboardMap& map = m_gui.windows->keyboardMap;
+    TKeyboardMap& map = m_gui.windows->keyboardMap();
     QVERIFY(QTest::qWaitForWindowExposed(&map));
     map.resize(1000, 300);
     QApplication::processEvents();

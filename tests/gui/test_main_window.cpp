@@ -429,14 +429,14 @@ void TestMainWindow::exitClosesEveryWindow()
 {
     WindowSet& windows = *m_set.windows;
     QWidget* const companions[]
-        = {&windows.form2, &windows.aboutBox, &windows.form4, &windows.form5};
+        = {&windows.form2(), &windows.aboutBox(), &windows.form4(), &windows.form5()};
     for (QWidget* companion : companions)
         companion->show();
     QVERIFY(m_set.trigger(QStringLiteral("Exit")));
     QVERIFY(!window().isVisible());
-    QVERIFY(!windows.form2.isVisible());
-    QVERIFY(!windows.form4.isVisible());
-    QVERIFY(!windows.form5.isVisible());
+    QVERIFY(!windows.form2().isVisible());
+    QVERIFY(!windows.form4().isVisible());
+    QVERIFY(!windows.form5().isVisible());
 }
 
 void TestMainWindow::tabWalksTheControlPageInOrder()

@@ -181,11 +181,11 @@ bool captionFits(const QAbstractButton& button)
 using WindowOf = QWidget& (*)(WindowSet&);
 
 QWidget& mainWindow(WindowSet& windows) { return windows.form1; }
-QWidget& help(WindowSet& windows) { return windows.form2; }
-QWidget& about(WindowSet& windows) { return windows.aboutBox; }
-QWidget& vip(WindowSet& windows) { return windows.form4; }
-QWidget& changer(WindowSet& windows) { return windows.form5; }
-QWidget& keyboardMap(WindowSet& windows) { return windows.keyboardMap; }
+QWidget& help(WindowSet& windows) { return windows.form2(); }
+QWidget& about(WindowSet& windows) { return windows.aboutBox(); }
+QWidget& vip(WindowSet& windows) { return windows.form4(); }
+QWidget& changer(WindowSet& windows) { return windows.form5(); }
+QWidget& keyboardMap(WindowSet& windows) { return windows.keyboardMap(); }
 
 // The editor's text as Save writes it.
 QByteArray editorBytes(const QPlainTextEdit& editor)

@@ -38,9 +38,9 @@ const VipStep standard{VipStep::Standard, {}};
 
 // The password changer's control of that name, or null.
 template <typename Widget>
-Widget* changerControl(const WindowSet& windows, const char* name)
+Widget* changerControl(WindowSet& windows, const char* name)
 {
-    return GuiFixture::findIn<Widget>(windows.form5, QLatin1String(name));
+    return GuiFixture::findIn<Widget>(windows.form5(), QLatin1String(name));
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void TestVip::stateTable()
     QTEST(vipButton()->isEnabled(), "buttonEnabled");
     QTEST(edit("Edit1")->text(), "name");
     QTEST(edit("MaskEdit1")->text(), "code");
-    QTEST(m_set.windows->form4.isVisible(), "vipWindowShown");
+    QTEST(m_set.windows->form4().isVisible(), "vipWindowShown");
 }
 
 void TestVip::mainWindowUsesTheStoredKeys()
@@ -265,7 +265,7 @@ void TestVip::changerOutcomes()
     QFETCH(QString, newCode);
     QFETCH(QString, codeInForce);
 
-    const WindowSet& windows = *m_set.windows;
+    WindowSet& windows = *m_set.windows;
     auto* oldBox = changerControl<QLineEdit>(windows, "MaskEdit9");
     auto* newBox = changerControl<QLineEdit>(windows, "MaskEdit10");
     QCOMPARE(oldBox->echoMode(), QLineEdit::Password);
@@ -303,10 +303,10 @@ void TestVip::changerReportsAFileItCannotWrite()
     blocker.close();
     set.vipSettingsFile = QStringLiteral("blocker/vip.ini");
     set.build();
-    const WindowSet& windows = *set.windows;
+    WindowSet& windows = *set.windows;
     QTest::keyClicks(changerControl<QLineEdit>(windows, "MaskEdit9"), QStringLiteral("quintor"));
     QTest::keyClicks(changerControl<QLineEdit>(windows, "MaskEdit10"), QStringLiteral("hunter2"));
-    set.windows->form5.Button1Click();
+    set.windows->form5().Button1Click();
 
     QCOMPARE(set.prompts.messages.size(), 1);
     QVERIFY2(set.prompts.messages.constFirst().startsWith(

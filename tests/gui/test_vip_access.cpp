@@ -70,7 +70,7 @@ void TestVipAccess::buildRevealed(GuiFixture& fixture)
 
 void TestVipAccess::change(GuiFixture& fixture, const QString& oldCode, const QString& newCode)
 {
-    const TForm5& changer = fixture.windows->form5;
+    const TForm5& changer = fixture.windows->form5();
     QTest::keyClicks(GuiFixture::findIn<QLineEdit>(changer, QStringLiteral("MaskEdit9")), oldCode);
     QTest::keyClicks(GuiFixture::findIn<QLineEdit>(changer, QStringLiteral("MaskEdit10")), newCode);
     QTest::mouseClick(GuiFixture::findIn<QPushButton>(changer, QStringLiteral("Button1")),

@@ -20,10 +20,10 @@ namespace {
 
 using WindowOf = QWidget& (*)(WindowSet&);
 
-QWidget& help(WindowSet& windows) { return windows.form2; }
-QWidget& about(WindowSet& windows) { return windows.aboutBox; }
-QWidget& vip(WindowSet& windows) { return windows.form4; }
-QWidget& changer(WindowSet& windows) { return windows.form5; }
+QWidget& help(WindowSet& windows) { return windows.form2(); }
+QWidget& about(WindowSet& windows) { return windows.aboutBox(); }
+QWidget& vip(WindowSet& windows) { return windows.form4(); }
+QWidget& changer(WindowSet& windows) { return windows.form5(); }
 QWidget& mainWindow(WindowSet& windows) { return windows.form1; }
 
 int windowsNamed(const QString& name)
@@ -124,7 +124,7 @@ void TestWindows::closedWindowComesBackAsLeft()
 
 void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
 {
-    TAboutBox& box = m_set.windows->aboutBox;
+    TAboutBox& box = m_set.windows->aboutBox();
     showWindow(box);
     const QRect screen = box.screen()->geometry();
     const QRect frame = box.frameGeometry();
@@ -143,7 +143,7 @@ void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
 
 void TestWindows::enterClosesTheAboutBox()
 {
-    TAboutBox& box = m_set.windows->aboutBox;
+    TAboutBox& box = m_set.windows->aboutBox();
     showWindow(box);
     QVERIFY(QTest::qWaitForWindowActive(&box));
     QTest::keyClick(&box, Qt::Key_Return);
@@ -155,12 +155,12 @@ void TestWindows::enterClosesTheAboutBox()
 
 void TestWindows::escapeInTheVipWindowOpensThePasswordChanger()
 {
-    showWindow(m_set.windows->form4);
-    QVERIFY(QTest::qWaitForWindowActive(&m_set.windows->form4));
-    QVERIFY(!m_set.windows->form5.isVisible());
-    QTest::keyClick(&m_set.windows->form4, Qt::Key_Escape);
-    QVERIFY(m_set.windows->form5.isVisible());
-    QVERIFY(m_set.windows->form4.isVisible()); // Esc does not close the VIP window
+    showWindow(m_set.windows->form4());
+    QVERIFY(QTest::qWaitForWindowActive(&m_set.windows->form4()));
+    QVERIFY(!m_set.windows->form5().isVisible());
+    QTest::keyClick(&m_set.windows->form4(), Qt::Key_Escape);
+    QVERIFY(m_set.windows->form5().isVisible());
+    QVERIFY(m_set.windows->form4().isVisible()); // Esc does not close the VIP window
 }
 
 void TestWindows::picturesAreCompiledIn_data()
