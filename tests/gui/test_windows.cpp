@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace bindsmith;
+using bindsmith::testing::GuiFixture;
 
 namespace {
 
@@ -34,9 +36,24 @@ int windowsNamed(const QString& name)
     return count;
 }
 
+// The program's windows of that class.
+QList<QWidget*> windowsOfClass(const QString& className)
+{
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits(qPrintable(className)))
+            found.append(window);
+    }
+    return found;
+}
+
+// Runs a command that shows a window; false when it cannot be run.
+using OpenCommand = bool (*)(GuiFixture&);
+
 } // namespace
 
 Q_DECLARE_METATYPE(WindowOf)
+Q_DECLARE_METATYPE(OpenCommand)
 
 class TestWindows final : public QObject {
     Q_OBJECT
@@ -50,6 +67,8 @@ private Q_SLOTS:
     void showTwiceLeavesOneWindowInFront();
     void closedWindowComesBackAsLeft_data();
     void closedWindowComesBackAsLeft();
+    void windowsAreMadeWhenFirstShown_data();
+    void windowsAreMadeWhenFirstShown();
     void aboutBoxIsCentredOnlyTheFirstTime();
     void enterClosesTheAboutBox();
     void escapeInTheVipWindowOpensThePasswordChanger();
@@ -120,6 +139,39 @@ void TestWindows::closedWindowComesBackAsLeft()
     QVERIFY(shown.isVisible());
     QCOMPARE(shown.pos(), moved);
     QCOMPARE(shown.geometry(), left);
+}
+
+void TestWindows::windowsAreMadeWhenFirstShown_data()
+{
+    QTest::addColumn<OpenCommand>("open");
+    QTest::addColumn<QString>("window"); // its class
+    QTest::newRow("About box, from the menu")
+        << OpenCommand([](GuiFixture& set) { return set.trigger(QStringLiteral("About")); })
+        << QStringLiteral("bindsmith::TAboutBox");
+    QTest::newRow("keyboard map, from the menu")
+        << OpenCommand([](GuiFixture& set) { return set.trigger(QStringLiteral("Keyboard map")); })
+        << QStringLiteral("bindsmith::TKeyboardMap");
+    QTest::newRow("help window, from the Weapons page's Help") << OpenCommand([](GuiFixture& set) {
+        set.find<QPushButton>(QStringLiteral("Button2"))->click();
+        return true;
+    }) << QStringLiteral("bindsmith::TForm2");
+}
+
+// Start-up makes the main window alone; a window its command shows is made
+// then, once, and shown.
+void TestWindows::windowsAreMadeWhenFirstShown()
+{
+    QFETCH(OpenCommand, open);
+    QFETCH(QString, window);
+    for (const char* other : {"bindsmith::TForm2", "bindsmith::TAboutBox", "bindsmith::TForm4",
+                              "bindsmith::TForm5", "bindsmith::TKeyboardMap"})
+        QVERIFY2(windowsOfClass(QLatin1String(other)).isEmpty(), other);
+
+    QVERIFY(open(m_set));
+    QVERIFY(open(m_set));
+    const QList<QWidget*> made = windowsOfClass(window);
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.constFirst()->isVisible());
 }
 
 void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
