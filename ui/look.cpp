@@ -3,6 +3,7 @@
 #include "pictures.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QStringList>
 #include <QStyle>
@@ -76,11 +77,24 @@ Face faceOf(FontRole role)
 
 } // namespace
 
+// The families of the list this machine has; the first of the list when it
+// has none.
+QStringList installedOf(const QStringList& families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            found.append(family);
+    }
+    return found.isEmpty() ? families.mid(0, 1) : found;
+}
+
 QFont fontFor(FontRole role)
 {
     const Face face = faceOf(role);
     QFont font;
-    font.setFamilies(face.families);
+    font.setFamilies(installedOf(face.families));
     font.setStyleHint(face.hint);
     font.setFixedPitch(face.hint == QFont::Monospace);
     font.setPixelSize(face.pixelSize);
