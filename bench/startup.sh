@@ -1,18 +1,42 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of Bindsmith beside a bare Qt program, in one
 # run, under Xvfb. Needs the bench preset built, and hyperfine and xvfb:
-#   apt-get install hyperfine xvfb && cmake --preset bench && cmake --build --preset bench
+#   apt-get install hyperfine time xvfb && cmake --preset bench && cmake --build --preset bench
 #   bench/startup.sh
+#
+# First hyperfine's means, then the medians of runs that take turns (bare,
+# program, bare, ...): a machine whose speed drifts while hyperfine runs one
+# program after the other skews the means, not the medians of turns.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bin=build/bench/bench
-display=:97
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+display=97
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb"' EXIT
 sleep 1
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 hyperfine --warmup 3 --runs 30 --shell=none "$bin/startup_bare" "$bin/startup_probe"
+
+turns=${STARTUP_TURNS:-40}
+times=$(mktemp)
+trap 'kill "$xvfb"; rm -f "$times"' EXIT
+for _ in $(seq "$turns"); do
+    for program in startup_bare startup_probe; do
+        start=$(date +%s%N)
+        "$bin/$program"
+        echo "$program $((($(date +%s%N) - start) / 1000))" >>"$times"
+    done
+done
+median() { grep "^$1 " "$times" | cut -d' ' -f2 | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+bare=$(median startup_bare)
+probe=$(median startup_probe)
+echo "medians of $turns turns: startup_bare $((bare / 1000)) ms, startup_probe $((probe / 1000)) ms," \
+    "ratio $(awk -v p="$probe" -v b="$bare" 'BEGIN { printf "%.2f", p / b }')"
+
 for program in startup_bare startup_probe; do
     peak=$(/usr/bin/time -f '%M' "$bin/$program" 2>&1 >/dev/null | tail -n 1)
     echo "$program: peak resident memory $((peak / 1024)) MiB"

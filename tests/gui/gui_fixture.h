@@ -18,9 +18,10 @@
 
 namespace bindsmith::testing {
 
-// The program's five windows as start-up builds them, with fake prompts, the
-// VIP settings file in a temporary folder and a save folder inside it; every
-// GUI test works through one of these.
+// The program's windows as start-up builds them (the main window; the others
+// are made when a test first asks for one), with fake prompts, the VIP
+// settings file in a temporary folder and a save folder inside it; every GUI
+// test works through one of these.
 class GuiFixture {
 public:
     GuiFixture() = default;
