@@ -10,7 +10,6 @@
 
 namespace bindsmith {
 
-class UserPrompts;
 class VipSettings;
 
 // The program's windows, alive until the program ends. The main window is

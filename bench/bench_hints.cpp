@@ -52,40 +52,29 @@ void readScriptKeysWithALongText(benchmark::State& state)
 }
 BENCHMARK(readScriptKeysWithALongText)->Unit(benchmark::kMicrosecond);
 
-// The player types over Forward's key, alternately Use's key and its own.
-void oneChangeThroughTheWindow(benchmark::State& state)
+// The player types over Forward's key, alternately another action's key and
+// its own; with `longTextBeside`, another box holds ten thousand characters,
+// which every change reads again.
+void oneChangeThroughTheWindow(benchmark::State& state, bool longTextBeside)
 {
     bindsmith::testing::FakePrompts prompts;
     QTemporaryDir folder;
     bindsmith::TForm1 window({prompts, folder.path() + '/'});
     window.show();
     window.standartt();
+    if (longTextBeside)
+        window.findChild<QComboBox*>(QStringLiteral("ComboBox17"))
+            ->setEditText(QString(10000, u'k'));
     auto* forward = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    const QString clashing = longTextBeside ? QStringLiteral("q") : QStringLiteral("e");
     bool clash = false;
     for (auto _ : state) {
         clash = !clash;
-        forward->setEditText(clash ? QStringLiteral("e") : QStringLiteral("w"));
+        forward->setEditText(clash ? clashing : QStringLiteral("w"));
     }
 }
-BENCHMARK(oneChangeThroughTheWindow)->Unit(benchmark::kMicrosecond);
-
-// The same with a long text in another box: every change reads it again.
-void oneChangeBesideALongText(benchmark::State& state)
-{
-    bindsmith::testing::FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::TForm1 window({prompts, folder.path() + '/'});
-    window.show();
-    window.standartt();
-    window.findChild<QComboBox*>(QStringLiteral("ComboBox17"))->setEditText(QString(10000, u'k'));
-    auto* forward = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    bool clash = false;
-    for (auto _ : state) {
-        clash = !clash;
-        forward->setEditText(clash ? QStringLiteral("q") : QStringLiteral("w"));
-    }
-}
-BENCHMARK(oneChangeBesideALongText)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneChangeThroughTheWindow, alone, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneChangeThroughTheWindow, besideALongText, true)->Unit(benchmark::kMicrosecond);
 
 // The whole program's windows with the map open; each change is followed by
 // the map's new faces, and, when `painted`, by the window and the map painted

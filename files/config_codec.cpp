@@ -202,16 +202,6 @@ char* utf8Into(QStringView text, char* out)
     return out;
 }
 
-QByteArray utf8Bytes(QStringView text)
-{
-    QByteArray bytes(utf8Room(text.size()), Qt::Uninitialized);
-    const char* const end = utf8Into(text, bytes.data());
-    if (!end)
-        return utf8BytesThroughQt(text);
-    bytes.truncate(end - bytes.constData());
-    return bytes;
-}
-
 } // namespace
 
 std::optional<QByteArray> encodeLine(QStringView line, TextEncoding encoding)
@@ -243,11 +233,8 @@ EditorText decodeConfig(QByteArrayView bytes)
 
 QByteArray encodeConfig(QStringView text, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Windows1251) {
-        if (std::optional<QByteArray> bytes = windows1251Bytes(text))
-            return std::move(*bytes);
-    }
-    return utf8Bytes(text);
+    // The whole text is the one stretch of itself.
+    return encodeStretch(text, encoding);
 }
 
 bool encodingHolds(QStringView text, TextEncoding encoding)
@@ -257,6 +244,7 @@ bool encodingHolds(QStringView text, TextEncoding encoding)
 
 QByteArray encodeStretch(QStringView stretch, TextEncoding encoding)
 {
+    // A stretch Windows-1251 cannot hold goes as UTF-8, as a whole text does.
     if (encoding == TextEncoding::Windows1251) {
         if (std::optional<QByteArray> bytes = windows1251Bytes(stretch))
             return std::move(*bytes);

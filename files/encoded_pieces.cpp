@@ -112,9 +112,7 @@ void EncodedPieces::cut(QStringView text, TextEncoding encoding)
             if (to < pieceTo && QChar::isHighSurrogate(text.at(to - 1).unicode())
                 && QChar::isLowSurrogate(text.at(to).unicode()))
                 ++to;
-            const bool fits
-                = encoding == TextEncoding::Utf8
-                  || encodingHolds(text.sliced(from, to - from), TextEncoding::Windows1251);
+            const bool fits = encodingHolds(text.sliced(from, to - from), encoding);
             cut.push_back({to - from, oldBytes, fits, true});
             oldBytes = 0;
             from = to;
@@ -139,9 +137,8 @@ void EncodedPieces::update(QStringView text, TextEncoding encoding)
 
     // Windows-1251 is written only when it holds every character of the
     // text; otherwise the whole text goes as UTF-8.
-    const bool everyPieceFits
-        = std::all_of(m_pieces.cbegin(), m_pieces.cend(),
-                      [](const Piece& piece) { return piece.fitsWindows1251; });
+    const bool everyPieceFits = std::all_of(m_pieces.cbegin(), m_pieces.cend(),
+                                            [](const Piece& piece) { return piece.fits; });
     const TextEncoding written = everyPieceFits ? encoding : TextEncoding::Utf8;
     const bool encodeAll = written != m_written;
     m_written = written;

@@ -44,13 +44,13 @@ private:
         // How many bytes of m_bytes are the piece's: its own, or, while it
         // is to be encoded again, the old bytes it replaces.
         qsizetype byteLength = 0;
-        // Whether Windows-1251 holds every character of the piece.
-        bool fitsWindows1251 = true;
+        // Whether the encoding asked for holds every character of the piece.
+        bool fits = true;
         bool toEncode = false;
     };
 
     // Cuts each piece to be encoded into pieces of at most the piece length,
-    // and finds whether each fits Windows-1251.
+    // and finds whether the encoding asked for holds each.
     void cut(QStringView text, TextEncoding encoding);
 
     qsizetype m_pieceLength;
