@@ -1,5 +1,6 @@
 #include "control_places.h"
 
+#include "form1_layout.h"
 #include "form_controls.h"
 
 #include <QAbstractButton>
@@ -13,28 +14,18 @@ ControlPlaces::ControlPlaces(const FormControls& controls, const QTabWidget& not
     : m_controls(controls)
     , m_notebook(notebook)
 {
-    for (const QLabel* label : notebook.findChildren<QLabel*>()) {
-        if (label->buddy())
-            m_labels.emplace(label->buddy(), label);
-    }
 }
 
-int ControlPlaces::pageOf(std::string_view control) const
-{
-    const auto* widget = qobject_cast<const QWidget*>(m_controls.find(control));
-    for (int page = 0; widget && page < m_notebook.count(); ++page) {
-        if (m_notebook.widget(page)->isAncestorOf(widget))
-            return page;
-    }
-    return -1;
-}
+// The window's pages are made from the table, in its order: its pages are the
+// notebook's, whether made yet or not.
+int ControlPlaces::pageOf(std::string_view control) const { return form1::pageOf(control); }
 
 QString ControlPlaces::labelOf(std::string_view control) const
 {
     const auto* widget = qobject_cast<const QWidget*>(m_controls.find(control));
     QString text;
-    if (const auto label = m_labels.find(widget); label != m_labels.end())
-        text = label->second->text();
+    if (const QLabel* label = m_controls.labelOf(widget))
+        text = label->text();
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         text = button->text();
     else

@@ -2,12 +2,9 @@
 
 #include <QString>
 
-#include <map>
 #include <string_view>
 
-class QLabel;
 class QTabWidget;
-class QWidget;
 
 namespace bindsmith {
 
@@ -30,7 +27,6 @@ public:
 private:
     const FormControls& m_controls;
     const QTabWidget& m_notebook;
-    std::map<const QWidget*, const QLabel*> m_labels; // by the control they name
 };
 
 } // namespace bindsmith

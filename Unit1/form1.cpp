@@ -5,6 +5,7 @@
 #include "form1_layout.h"
 #include "form_builder.h"
 #include "generator.h"
+#include "script_order.h"
 #include "standard_values.h"
 #include "window_operations.h"
 
@@ -20,8 +21,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <map>
+#include <set>
 
 namespace bindsmith {
 namespace {
@@ -51,24 +54,66 @@ struct MenuItem {
     const char* name;
     const char* text;
     QKeyCombination shortcut;
+    void (TForm1::*handler)();
 };
 
 const MenuItem menuItems[] = {
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "N3", QT_TRANSLATE_NOOP("Form1", "Open config"),
-     QKeyCombination(Qt::CTRL, Qt::Key_O)},
+     QKeyCombination(Qt::CTRL, Qt::Key_O), &TForm1::N3Click},
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "N4", QT_TRANSLATE_NOOP("Form1", "Save config"),
-     QKeyCombination(Qt::CTRL, Qt::Key_S)},
+     QKeyCombination(Qt::CTRL, Qt::Key_S), &TForm1::N4Click},
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "Exit1", QT_TRANSLATE_NOOP("Form1", "Exit"),
-     QKeyCombination(Qt::ALT, Qt::Key_F4)},
+     QKeyCombination(Qt::ALT, Qt::Key_F4), &TForm1::Exit1Click},
     {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "Standart1",
-     QT_TRANSLATE_NOOP("Form1", "Standart"), QKeyCombination()},
+     QT_TRANSLATE_NOOP("Form1", "Standart"), QKeyCombination(), &TForm1::Standart1Click},
     {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "ReadChoices1",
-     QT_TRANSLATE_NOOP("Form1", "&Read choices from script"), QKeyCombination(Qt::CTRL, Qt::Key_R)},
+     QT_TRANSLATE_NOOP("Form1", "&Read choices from script"), QKeyCombination(Qt::CTRL, Qt::Key_R),
+     &TForm1::ReadChoices1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "About1", QT_TRANSLATE_NOOP("Form1", "About"),
-     QKeyCombination()},
+     QKeyCombination(), &TForm1::About1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "KeyboardMap1",
-     QT_TRANSLATE_NOOP("Form1", "Keyboard map"), QKeyCombination(Qt::CTRL, Qt::Key_K)},
+     QT_TRANSLATE_NOOP("Form1", "Keyboard map"), QKeyCombination(Qt::CTRL, Qt::Key_K),
+     &TForm1::KeyboardMap1Click},
 };
+
+// The handler each control's signal starts: a button's click, an edit's
+// change of text.
+struct Handler {
+    const char* control;
+    void (TForm1::*handler)();
+};
+
+const Handler clickHandlers[] = {
+    {"Button2", &TForm1::Button2Click}, // Help, Weapons page
+    {"Button3", &TForm1::Button3Click}, // About
+    {"Button4", &TForm1::Button4Click}, // Acess for VIP
+    {"Button6", &TForm1::Button6Click}, // Whrite config
+    {"Button7", &TForm1::Button7Click}, // Save
+    {"Button8", &TForm1::Button8Click}, // Clear
+};
+
+const Handler textHandlers[] = {
+    {"Edit1", &TForm1::Edit1Change},         // the player's name
+    {"MaskEdit1", &TForm1::MaskEdit1Change}, // the VIP code box
+};
+
+// Whether the script carries a control's text: a bind's key, a value, a
+// framed text.
+bool writesItsTextIntoTheScript(std::string_view control)
+{
+    static const std::set<std::string_view> controls = [] {
+        std::set<std::string_view> writing;
+        for (const ScriptSection* section : scriptSections()) {
+            for (const ScriptLine& row : *section) {
+                using Form = ScriptLine::Form;
+                if (row.form == Form::Bind || row.form == Form::Value || row.form == Form::Framed)
+                    writing.insert(row.control);
+            }
+        }
+        return writing;
+    }();
+    return controls.contains(control);
+}
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
 QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
@@ -89,7 +134,6 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
     buildMenu();
     buildControls();
     applyMainWindowLook(*this);
-    connectHandlers();
     buildHints();
 
     const QSize client = clientSizeForOuter(kOuterSize, kClassicMenuBarHeight);
@@ -119,6 +163,7 @@ void TForm1::buildMenu()
             action->setShortcut(QKeySequence(item.shortcut));
         // Window-wide, whichever page the notebook shows.
         action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, item.handler);
         m_controls.add(nameOf(item.name), action);
     }
 }
@@ -129,67 +174,103 @@ void TForm1::buildControls()
     client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(client);
 
-    buildForm(form1::mainWindowItems(), *client, m_controls);
-
-    for (const LabelColours& colours : colouredLabels) {
-        auto* label = m_controls.widget<QLabel>(colours.label);
-        label->setAutoFillBackground(true);
-        setPaletteColour(*label, QPalette::Window, colours.background);
-        setPaletteColour(*label, QPalette::WindowText, colours.text);
-    }
-
-    m_controls.widget<QTabWidget>("tab")->setCurrentIndex(kStartPage);
-    m_memo = m_controls.widget<QPlainTextEdit>("memo1");
-    m_editorText = new EditorTextMirror(*m_memo->document());
-    m_saveButton = m_controls.widget<QPushButton>("Button7");
-    m_saveButton->setEnabled(false);
-    auto* vipButton = m_controls.widget<QPushButton>("Button4");
-    vipButton->setEnabled(false);
-    vipButton->hide();
-    m_controls.widget<QLineEdit>("MaskEdit1")->hide();
+    m_builder = std::make_unique<FormBuilder>(
+        form1::mainWindowItems(), *client, m_controls,
+        [this](std::string_view name, QWidget& widget) { controlMade(name, widget); });
+    m_builder->buildFirst(kStartPage);
 }
 
-void TForm1::connectHandlers()
+void TForm1::controlMade(std::string_view name, QWidget& widget)
 {
-    connect(m_controls.widget<QPushButton>("Button2"), &QPushButton::clicked, this,
-            &TForm1::Button2Click);
-    connect(m_controls.widget<QPushButton>("Button3"), &QPushButton::clicked, this,
-            &TForm1::Button3Click);
-    connect(m_controls.widget<QPushButton>("Button6"), &QPushButton::clicked, this,
-            &TForm1::Button6Click);
-    connect(m_controls.widget<QPushButton>("Button8"), &QPushButton::clicked, this,
-            &TForm1::Button8Click);
-    connect(m_memo, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
+    for (const LabelColours& colours : colouredLabels) {
+        if (name == colours.label) {
+            widget.setAutoFillBackground(true);
+            setPaletteColour(widget, QPalette::Window, colours.background);
+            setPaletteColour(widget, QPalette::WindowText, colours.text);
+        }
+    }
+    for (const Handler& click : clickHandlers) {
+        if (name == click.control)
+            connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this, click.handler);
+    }
+    for (const Handler& change : textHandlers) {
+        if (name == change.control)
+            connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textChanged, this,
+                    change.handler);
+    }
+    if (writesItsTextIntoTheScript(name)) {
+        // A text that spells a bind in a value line changes the keys as much
+        // as a key box does.
+        if (auto* box = qobject_cast<QComboBox*>(&widget))
+            connect(box, &QComboBox::editTextChanged, this, &TForm1::updateHints);
+        else if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+            connect(edit, &QLineEdit::textChanged, this, &TForm1::updateHints);
+    }
+
+    if (name == "memo1")
+        editorMade(static_cast<QPlainTextEdit&>(widget));
+    if (name == "Button7") // Save: nothing to save yet
+        widget.setEnabled(false);
+    if (name == "Button4") { // Acess for VIP: hidden and locked
+        widget.setEnabled(false);
+        widget.hide();
+    }
+    if (name == "MaskEdit1")
+        widget.hide();
+}
+
+void TForm1::editorMade(QPlainTextEdit& editor)
+{
+    m_editorText = new EditorTextMirror(*editor.document());
+    connect(&editor, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
     // Each edit drops the saved bytes it touched; the rest are kept for the
     // next save.
-    connect(m_memo->document(), &QTextDocument::contentsChange, this,
+    connect(editor.document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) {
                 m_document->edited(position, removed, added);
             });
-    connect(m_controls.widget<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(m_controls.widget<QAction>("Standart1"), &QAction::triggered, this,
-            &TForm1::Standart1Click);
-    connect(m_controls.widget<QAction>("ReadChoices1"), &QAction::triggered, this,
-            &TForm1::ReadChoices1Click);
-    connect(m_controls.widget<QAction>("About1"), &QAction::triggered, this, &TForm1::About1Click);
-    connect(m_controls.widget<QAction>("KeyboardMap1"), &QAction::triggered, this,
-            &TForm1::KeyboardMap1Click);
-    connect(m_saveButton, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(m_controls.widget<QAction>("N3"), &QAction::triggered, this, &TForm1::N3Click);
-    connect(m_controls.widget<QAction>("N4"), &QAction::triggered, this, &TForm1::N4Click);
-    connect(m_controls.widget<QLineEdit>("Edit1"), &QLineEdit::textChanged, this,
-            &TForm1::Edit1Change);
-    connect(m_controls.widget<QLineEdit>("MaskEdit1"), &QLineEdit::textChanged, this,
-            &TForm1::MaskEdit1Change);
-    connect(m_controls.widget<QPushButton>("Button4"), &QPushButton::clicked, this,
-            &TForm1::Button4Click);
+}
+
+void TForm1::makeAllPages()
+{
+    while (m_builder->buildNextPage()) {
+    }
+}
+
+void TForm1::makeNextPage()
+{
+    // One page a turn of the event loop: the window answers the player
+    // between pages.
+    if (m_builder->buildNextPage())
+        QTimer::singleShot(0, this, &TForm1::makeNextPage);
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_painted) {
+        // The window is on the screen: the pages it does not show are made
+        // now, before the player gets to them.
+        m_painted = true;
+        QTimer::singleShot(0, this, &TForm1::makeNextPage);
+    }
+}
+
+QPlainTextEdit& TForm1::memo() const { return *m_controls.widget<QPlainTextEdit>("memo1"); }
+
+QPushButton& TForm1::saveButton() const { return *m_controls.widget<QPushButton>("Button7"); }
+
+EditorTextMirror& TForm1::editorText() const
+{
+    memo(); // the mirror comes with the editor
+    return *m_editorText;
 }
 
 void TForm1::generate()
 {
     EditorLineSink script;
     bindsmith::generate(m_controls, script);
-    script.commitTo(*m_memo);
+    script.commitTo(memo());
 }
 
 void TForm1::standartt()
@@ -235,17 +316,17 @@ void TForm1::Button6Click()
 {
     generate();
     m_document->startAfresh();
-    m_saveButton->setEnabled(true);
+    saveButton().setEnabled(true);
 }
 
 void TForm1::Button8Click()
 {
-    m_memo->clear();
+    memo().clear();
     m_document->startAfresh();
-    m_saveButton->setEnabled(false);
+    saveButton().setEnabled(false);
 }
 
-void TForm1::memo1Change() { m_saveButton->setEnabled(!m_memo->document()->isEmpty()); }
+void TForm1::memo1Change() { saveButton().setEnabled(!memo().document()->isEmpty()); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -22,6 +22,7 @@ namespace bindsmith {
 
 class ConfigDocument;
 class EditorTextMirror;
+class FormBuilder;
 class HintMarks;
 class VipSettings;
 
@@ -97,16 +98,26 @@ public:
     // Shows the page of a control and gives the control the focus.
     void showControl(std::string_view control);
 
+    // Makes the controls of every page not made yet. The pages the player has
+    // not seen are otherwise made one by one once the window is on the
+    // screen, or when they are first shown.
+    void makeAllPages();
+
 Q_SIGNALS:
     void scriptKeysChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
     void buildMenu();
-    void connectHandlers();
+    // Gives a control just made its handler, its part in the hints and the
+    // state it starts in.
+    void controlMade(std::string_view name, QWidget& widget);
+    void editorMade(QPlainTextEdit& editor);
+    void makeNextPage();
     void buildHints();
     void updateHints();
     // Sets many controls with one update of the hints after them, instead of
@@ -116,14 +127,19 @@ private:
     bool saveEditorTo(const QString& path);
     void vipCodeChecked(bool isAccessCode);
 
+    // The controls of the Edit page, made when first asked for.
+    QPlainTextEdit& memo() const;
+    QPushButton& saveButton() const;
+    EditorTextMirror& editorText() const;
+
     UserPrompts& m_prompts;
     QString m_saveFolder;
     CompanionWindows m_companions;
     FormControls m_controls;
-    QPlainTextEdit* m_memo = nullptr;
-    QPushButton* m_saveButton = nullptr;
+    std::unique_ptr<FormBuilder> m_builder;
+    bool m_painted = false; // the window has been on the screen
     std::unique_ptr<ConfigDocument> m_document;
-    EditorTextMirror* m_editorText = nullptr; // owned by the editor's document
+    EditorTextMirror* m_editorText = nullptr; // owned by the editor's document, once made
     const VipSettings* m_vipSettings = nullptr;
     ScriptKeys m_scriptKeys;
     HintMarks* m_hintMarks = nullptr; // a child of the window

@@ -73,8 +73,8 @@ void TForm1::N3Click()
         failure = m_document->open(*path, [this](const QString& text) {
             // The player sees no change when the text is the same, but the
             // file is the one now open: saving it back writes its own bytes.
-            if (text != m_editorText->text())
-                m_memo->setPlainText(text);
+            if (text != editorText().text())
+                memo().setPlainText(text);
         });
     }
     if (failure)
@@ -90,7 +90,7 @@ void TForm1::N4Click()
 bool TForm1::saveEditorTo(const QString& path)
 {
     const std::optional<FileFailure> failure
-        = m_document->save(path, [this] { return m_editorText->text(); });
+        = m_document->save(path, [this] { return editorText().text(); });
     if (failure)
         m_prompts.showError(failureText(*failure, path));
     return !failure;

@@ -4,39 +4,15 @@
 #include "form1.h"
 
 #include "hint_marks.h"
-#include "script_order.h"
 #include "window_operations.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTabWidget>
-
-#include <set>
 
 namespace bindsmith {
 
 void TForm1::buildHints()
 {
     m_hintMarks = new HintMarks(m_controls, *m_controls.widget<QTabWidget>("tab"), this);
-
-    // Every control whose text goes into the script: a text that spells a
-    // bind in a value line changes the keys as much as a key box does.
-    std::set<std::string_view> connected;
-    for (const ScriptSection* section : scriptSections()) {
-        for (const ScriptLine& row : *section) {
-            using Form = ScriptLine::Form;
-            const bool writesItsText
-                = row.form == Form::Bind || row.form == Form::Value || row.form == Form::Framed;
-            if (!writesItsText || !connected.insert(row.control).second)
-                continue;
-            QObject* control = m_controls.find(row.control);
-            if (auto* box = qobject_cast<QComboBox*>(control))
-                connect(box, &QComboBox::editTextChanged, this, &TForm1::updateHints);
-            else if (auto* edit = qobject_cast<QLineEdit*>(control))
-                connect(edit, &QLineEdit::textChanged, this, &TForm1::updateHints);
-        }
-    }
-
     updateHints();
 }
 

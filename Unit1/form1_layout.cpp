@@ -253,6 +253,27 @@ constexpr FormItem items[] = {
 
 std::span<const FormItem> mainWindowItems() { return items; }
 
+std::map<std::string_view, int> pagesOf(std::span<const FormItem> items)
+{
+    // A control's parent comes before it in the table.
+    std::map<std::string_view, int> pages;
+    int pageCount = 0;
+    for (const FormItem& item : items) {
+        if (item.kind == Kind::Page)
+            pages.emplace(item.name, pageCount++);
+        else if (const auto parent = pages.find(item.parent); parent != pages.end())
+            pages.emplace(item.name, parent->second);
+    }
+    return pages;
+}
+
+int pageOf(std::string_view control)
+{
+    static const std::map<std::string_view, int> pages = pagesOf(items);
+    const auto page = pages.find(control);
+    return page == pages.end() ? -1 : page->second;
+}
+
 QString labelNameOf(const FormItem& item)
 {
     if (item.labelName)

@@ -6,7 +6,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <map>
 #include <span>
+#include <string_view>
 
 namespace bindsmith::form1 {
 
@@ -56,6 +58,14 @@ constexpr int kLabelHeight = 13;
 // The whole window: banner and author line, the notebook's pages with their
 // controls, and the buttons at the foot, in tab order.
 std::span<const FormItem> mainWindowItems();
+
+// The page of the notebook each control of `items` stands on, as its place
+// among the tabs; a page stands on itself. Controls outside the notebook are
+// not in the map.
+std::map<std::string_view, int> pagesOf(std::span<const FormItem> items);
+// The page of the main window's notebook a control stands on; -1 for one
+// outside the notebook.
+int pageOf(std::string_view control);
 
 // The name of the label that stands beside a control.
 QString labelNameOf(const FormItem& item);

@@ -50,7 +50,7 @@ void TForm1::ReadChoices1Click()
 {
     // The editor keeps each line end as a paragraph separator; the console's
     // reading wants them as line feeds.
-    const QString text = m_editorText->text();
+    const QString text = editorText().text();
     if (text.trimmed().isEmpty()) {
         m_prompts.showMessage(tr("The editor is empty: there is no script to read choices from."));
         return;

@@ -20,12 +20,6 @@
 #include <map>
 
 namespace bindsmith {
-namespace {
-
-using form1::FormItem;
-using form1::Kind;
-
-QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
 // One model per list, shared by every key box that carries it: the lists
 // never change, and building ninety items for each of fifty-nine boxes would
@@ -57,6 +51,13 @@ private:
     QCompleter* m_placeholder;
     std::map<ItemList, QStringListModel*> m_models;
 };
+
+namespace {
+
+using form1::FormItem;
+using form1::Kind;
+
+QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
 // Gives a widget its face unless it has it already from its parent: setting
 // a face costs a change event through the widget and all it holds (a combo
@@ -185,41 +186,159 @@ QLabel* addLabel(const FormItem& item, QWidget& control, QWidget* parent)
 
 } // namespace
 
-void buildForm(std::span<const FormItem> items, QWidget& client, FormControls& controls)
+FormBuilder::FormBuilder(std::span<const FormItem> items, QWidget& client, FormControls& controls,
+                         Made made)
+    : m_items(items)
+    , m_client(client)
+    , m_controls(controls)
+    , m_made(std::move(made))
+    , m_lists(std::make_unique<ListModels>(&client))
+    , m_pageOf(form1::pagesOf(items))
 {
-    std::map<QString, QWidget*> parents{{QStringLiteral("Form1"), &client}};
-    ListModels lists(&client);
-    QTabWidget* notebook = nullptr;
+    m_widgets.emplace("Form1", &client);
+    m_controls.setMaker([this](std::string_view name) {
+        if (const auto page = m_pageOf.find(name); page != m_pageOf.end())
+            buildPage(page->second);
+    });
+}
 
-    for (const FormItem& item : items) {
-        QWidget* parent = parents.at(nameOf(item.parent));
-        QWidget* widget = nullptr;
-        if (item.kind == Kind::Page) {
-            widget = new QWidget(notebook);
-            notebook->addTab(widget, form1::captionOf(item));
-        } else {
-            widget = makeControl(item, parent, lists);
-            if (item.kind != Kind::KeyBox && item.kind != Kind::GroupBox)
-                giveFont(*widget, fontFor(item.font));
-            setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));
-            setPaletteColour(*widget, QPalette::WindowText, textColourFor(item.font));
-            setPaletteColour(*widget, QPalette::Text, textColourFor(item.font));
-            if (item.kind == Kind::Label)
-                fitCaption(*widget, form1::captionOf(item), item.geometry.width());
-            place(*widget, item);
-            if (item.labelPos.x() >= 0) {
-                QLabel* label = addLabel(item, *widget, parent);
-                controls.add(label->objectName(), label);
-            }
-        }
-        widget->setObjectName(nameOf(item.name));
-        parents.emplace(nameOf(item.name), widget);
-        controls.add(nameOf(item.name), widget);
+FormBuilder::~FormBuilder()
+{
+    // The window's widgets outlive the builder by a little: nothing they do
+    // while they go may reach it.
+    QObject::disconnect(m_pageShown);
+    m_controls.setMaker({});
+}
 
-        if (item.kind == Kind::Notebook) {
-            notebook = static_cast<QTabWidget*>(widget);
-            notebook->tabBar()->setFont(fontFor(FontRole::NotebookTabs));
+void FormBuilder::buildFirst(int firstPage)
+{
+    std::vector<const FormItem*> made;
+    for (const FormItem& item : m_items) {
+        const auto page = m_pageOf.find(item.name);
+        if (item.kind == Kind::Page || page == m_pageOf.end() || page->second == firstPage) {
+            buildItem(item);
+            made.push_back(&item);
+            continue;
         }
+        m_controls.addLater(nameOf(item.name));
+        if (item.labelPos.x() >= 0)
+            m_controls.addLater(form1::labelNameOf(item));
+    }
+    m_pageBuilt.assign(static_cast<std::size_t>(m_notebook ? m_notebook->count() : 0), false);
+    if (m_notebook) {
+        m_pageBuilt.at(static_cast<std::size_t>(firstPage)) = true;
+        m_notebook->setCurrentIndex(firstPage);
+        m_pageShown = QObject::connect(m_notebook, &QTabWidget::currentChanged, m_notebook,
+                                       [this](int page) { buildPage(page); });
+    }
+    tellMade(made);
+}
+
+void FormBuilder::buildPage(int page)
+{
+    if (page < 0 || isPageBuilt(page))
+        return;
+    m_pageBuilt.at(static_cast<std::size_t>(page)) = true;
+    std::vector<const FormItem*> made;
+    for (const FormItem& item : m_items) {
+        const auto itemPage = m_pageOf.find(item.name);
+        if (item.kind != Kind::Page && itemPage != m_pageOf.end() && itemPage->second == page) {
+            buildItem(item);
+            made.push_back(&item);
+        }
+    }
+    // Widgets made inside a page already on the screen wait to be shown.
+    if (QWidget* shown = m_notebook->widget(page); shown->isVisible()) {
+        for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
+    followTableInFocusChain();
+    tellMade(made);
+}
+
+bool FormBuilder::buildNextPage()
+{
+    for (int page = 0; page < static_cast<int>(m_pageBuilt.size()); ++page) {
+        if (!isPageBuilt(page)) {
+            buildPage(page);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormBuilder::isPageBuilt(int page) const
+{
+    return page >= 0 && page < static_cast<int>(m_pageBuilt.size())
+           && m_pageBuilt[static_cast<std::size_t>(page)];
+}
+
+QWidget* FormBuilder::buildItem(const FormItem& item)
+{
+    QWidget* parent = m_widgets.at(item.parent);
+    QWidget* widget = nullptr;
+    if (item.kind == Kind::Page) {
+        widget = new QWidget(m_notebook);
+        m_notebook->addTab(widget, form1::captionOf(item));
+    } else {
+        widget = makeControl(item, parent, *m_lists);
+        if (item.kind != Kind::KeyBox && item.kind != Kind::GroupBox)
+            giveFont(*widget, fontFor(item.font));
+        setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));
+        setPaletteColour(*widget, QPalette::WindowText, textColourFor(item.font));
+        setPaletteColour(*widget, QPalette::Text, textColourFor(item.font));
+        if (item.kind == Kind::Label)
+            fitCaption(*widget, form1::captionOf(item), item.geometry.width());
+        place(*widget, item);
+        if (item.labelPos.x() >= 0) {
+            QLabel* label = addLabel(item, *widget, parent);
+            m_controls.add(label->objectName(), label);
+        }
+    }
+    widget->setObjectName(nameOf(item.name));
+    m_widgets.emplace(item.name, widget);
+    m_controls.add(nameOf(item.name), widget);
+
+    if (item.kind == Kind::Notebook) {
+        m_notebook = static_cast<QTabWidget*>(widget);
+        m_notebook->tabBar()->setFont(fontFor(FontRole::NotebookTabs));
+    }
+    return widget;
+}
+
+void FormBuilder::tellMade(const std::vector<const FormItem*>& items)
+{
+    if (!m_made)
+        return;
+    for (const FormItem* item : items) {
+        QWidget& widget = *m_widgets.at(item->name);
+        m_made(item->name, widget);
+        if (item->labelPos.x() >= 0) {
+            const std::string labelName = form1::labelNameOf(*item).toStdString();
+            m_made(labelName, *m_controls.widget<QLabel>(labelName));
+        }
+    }
+}
+
+void FormBuilder::followTableInFocusChain()
+{
+    // A widget joins the focus chain at its end when it is made: a page made
+    // late would come after the buttons at the window's foot. Threading every
+    // control made so far in table order puts it back in its place; the
+    // notebook stands in the chain as its tab bar, which takes its focus.
+    QWidget* previous = nullptr;
+    for (const FormItem& item : m_items) {
+        const auto made = m_widgets.find(item.name);
+        if (made == m_widgets.end())
+            continue;
+        QWidget* widget = item.kind == Kind::Notebook ? m_notebook->tabBar() : made->second;
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -9,19 +10,45 @@ namespace bindsmith {
 
 void FormControls::add(const QString& name, QObject* control)
 {
-    m_controls.insert_or_assign(name.toStdString(), control);
+    std::string key = name.toStdString();
+    if (const auto later = m_later.find(key); later != m_later.end())
+        m_later.erase(later);
+    m_controls.insert_or_assign(std::move(key), control);
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+        m_labels.insert_or_assign(label->buddy(), label);
 }
+
+void FormControls::addLater(const QString& name) { m_later.insert(name.toStdString()); }
 
 QObject* FormControls::find(std::string_view name) const
 {
+    if (QObject* control = ifMade(name))
+        return control;
+    if (m_maker && m_later.contains(name))
+        m_maker(name);
     const auto found = m_controls.find(name);
     Q_ASSERT_X(found != m_controls.end(), "FormControls", "no control of that name");
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+QObject* FormControls::ifMade(std::string_view name) const
+{
+    const auto found = m_controls.find(name);
+    if (found != m_controls.end())
+        return found->second;
+    Q_ASSERT_X(m_later.contains(name), "FormControls", "no control of that name");
+    return nullptr;
+}
+
+const QLabel* FormControls::labelOf(const QWidget* control) const
+{
+    const auto found = m_labels.find(control);
+    return found == m_labels.end() ? nullptr : found->second;
+}
+
 QString FormControls::textOf(std::string_view name) const
 {
-    QObject* control = find(name);
+    QObject* control = ifMade(name);
     if (const auto* box = qobject_cast<QComboBox*>(control))
         return box->currentText();
     if (const auto* edit = qobject_cast<QLineEdit*>(control))
@@ -51,7 +78,7 @@ std::string FormControls::text(std::string_view control) const
 
 bool FormControls::isTicked(std::string_view checkBox) const
 {
-    const auto* box = qobject_cast<QCheckBox*>(find(checkBox));
+    const auto* box = qobject_cast<QCheckBox*>(ifMade(checkBox));
     return box && box->isChecked();
 }
 

@@ -5,22 +5,37 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
+class QLabel;
 class QPlainTextEdit;
+class QWidget;
 
 namespace bindsmith {
 
 // The main window's controls and menu items by name, and the one way the
 // window finds them; the generator reads the text of a key box, edit or
 // masked edit, and the tick of a check box, through it.
+//
+// A control may be made later than the window: the controls of a page the
+// player has not seen yet are made the first time one of them is asked for.
+// To whoever asks, every control is there. Reading never makes one: a control
+// not made yet holds what every control starts with, no text and no tick.
 class FormControls final : public ControlReader, public ControlWriter {
 public:
+    // Makes the control of that name, which was announced by addLater().
+    using Maker = std::function<void(std::string_view name)>;
+
     void add(const QString& name, QObject* control);
+    // A control that `maker` makes when it is first asked for.
+    void addLater(const QString& name);
+    void setMaker(Maker maker) { m_maker = std::move(maker); }
 
     // The control of that name, which the window's table guarantees to be
-    // there and of that type.
+    // there and of that type; made now if it was not yet.
     template <typename Widget>
     Widget* widget(std::string_view name) const
     {
@@ -30,6 +45,12 @@ public:
     }
 
     QObject* find(std::string_view name) const;
+    // The control of that name, or null while it is not made yet.
+    QObject* ifMade(std::string_view name) const;
+    // The label that names the control for the keyboard and screen readers,
+    // if it has one.
+    const QLabel* labelOf(const QWidget* control) const;
+
     QString textOf(std::string_view name) const;
     void setTextOf(std::string_view name, const QString& text) const;
     void setTickedOf(std::string_view name, bool ticked) const;
@@ -42,6 +63,9 @@ public:
 
 private:
     std::map<std::string, QObject*, std::less<>> m_controls;
+    std::set<std::string, std::less<>> m_later;       // announced, not made yet
+    std::map<const QWidget*, const QLabel*> m_labels; // by the control they name
+    Maker m_maker;
 };
 
 // Collects the generated lines and hands them to the editor in one step:

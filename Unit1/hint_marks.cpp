@@ -95,7 +95,6 @@ HintMarks::HintMarks(const FormControls& controls, QTabWidget& notebook, QObject
                 continue;
             Box& box = m_boxes.emplace_back();
             box.control = row.control;
-            box.widget = controls.widget<QWidget>(row.control);
             box.page = m_places.pageOf(row.control);
         }
     }
@@ -138,12 +137,15 @@ void HintMarks::mark(Box& box, const QString& reason)
 {
     const bool wasMarked = !box.reason.isEmpty();
     box.reason = reason;
+    // A box on a page not made yet holds no key and so has no hint: asking
+    // for it here makes its page only in a case that never comes.
+    auto* widget = m_controls.widget<QWidget>(box.control);
     if (!box.mark && !reason.isEmpty())
-        box.mark = new BoxMark(box.widget);
+        box.mark = new BoxMark(widget);
     if (box.mark)
         box.mark->setVisible(!reason.isEmpty());
-    box.widget->setToolTip(reason);
-    box.widget->setAccessibleDescription(reason);
+    widget->setToolTip(reason);
+    widget->setAccessibleDescription(reason);
     if (box.page >= 0)
         m_markedOnPage[static_cast<std::size_t>(box.page)]
             += (reason.isEmpty() ? 0 : 1) - (wasMarked ? 1 : 0);

@@ -38,7 +38,6 @@ protected:
 private:
     struct Box {
         std::string_view control;
-        QWidget* widget = nullptr;
         int page = -1;
         QWidget* mark = nullptr; // made the first time the box is marked
         QString reason;

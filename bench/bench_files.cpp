@@ -48,10 +48,12 @@ struct Window {
     FakePrompts prompts;
     QTemporaryDir folder;
     bindsmith::TForm1 form{{prompts, folder.path() + u'/'}};
-    QPlainTextEdit* editor = form.findChild<QPlainTextEdit*>(QStringLiteral("memo1"));
+    QPlainTextEdit* editor = nullptr;
 
     Window()
     {
+        form.makeAllPages();
+        editor = form.findChild<QPlainTextEdit*>(QStringLiteral("memo1"));
         form.show();
         form.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
         QCoreApplication::processEvents();

@@ -62,6 +62,7 @@ struct WindowOnEditPage {
 
     WindowOnEditPage()
     {
+        window.makeAllPages();
         window.show();
         window.standartt();
         window.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);

@@ -60,6 +60,7 @@ void oneChangeThroughTheWindow(benchmark::State& state, bool longTextBeside)
     bindsmith::testing::FakePrompts prompts;
     QTemporaryDir folder;
     bindsmith::TForm1 window({prompts, folder.path() + '/'});
+    window.makeAllPages();
     window.show();
     window.standartt();
     if (longTextBeside)
@@ -88,6 +89,7 @@ void oneChangeWithTheMapOpen(benchmark::State& state, bool painted, bool flips,
     QTemporaryDir folder;
     bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")));
     bindsmith::WindowSet windows({prompts, folder.path() + '/'}, vip);
+    windows.form1.makeAllPages();
     windows.form1.show();
     windows.form1.standartt();
     // The Control page, where the boxes that change stand.
@@ -125,6 +127,7 @@ void oneChangePaintedWithoutHints(benchmark::State& state)
     QTemporaryDir folder;
     bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")));
     bindsmith::WindowSet windows({prompts, folder.path() + '/'}, vip);
+    windows.form1.makeAllPages();
     windows.form1.show();
     windows.form1.standartt();
     // The Control page, where the boxes that change stand.

@@ -19,23 +19,28 @@ xvfb=$!
 trap 'kill "$xvfb"' EXIT
 sleep 1
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-hyperfine --warmup 3 --runs 30 --shell=none "$bin/startup_bare" "$bin/startup_probe"
+hyperfine --warmup 3 --runs 30 --shell=none "$bin/startup_bare" "$bin/startup_probe" \
+    "$bin/startup_probe all-pages"
 
 turns=${STARTUP_TURNS:-40}
 times=$(mktemp)
 trap 'kill "$xvfb"; rm -f "$times"' EXIT
 for _ in $(seq "$turns"); do
-    for program in startup_bare startup_probe; do
+    for run in startup_bare startup_probe startup_probe:all-pages; do
+        args=()
+        [[ $run == *:* ]] && args=("${run#*:}")
         start=$(date +%s%N)
-        "$bin/$program"
-        echo "$program $((($(date +%s%N) - start) / 1000))" >>"$times"
+        "$bin/${run%%:*}" "${args[@]}"
+        echo "$run $((($(date +%s%N) - start) / 1000))" >>"$times"
     done
 done
 median() { grep "^$1 " "$times" | cut -d' ' -f2 | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 bare=$(median startup_bare)
-probe=$(median startup_probe)
-echo "medians of $turns turns: startup_bare $((bare / 1000)) ms, startup_probe $((probe / 1000)) ms," \
-    "ratio $(awk -v p="$probe" -v b="$bare" 'BEGIN { printf "%.2f", p / b }')"
+echo "medians of $turns turns: startup_bare $((bare / 1000)) ms"
+for run in startup_probe startup_probe:all-pages; do
+    median=$(median "$run")
+    echo "  ${run/:/ }: $((median / 1000)) ms, ratio $(awk -v p="$median" -v b="$bare" 'BEGIN { printf "%.2f", p / b }')"
+done
 
 for program in startup_bare startup_probe; do
     peak=$(/usr/bin/time -f '%M' "$bin/$program" 2>&1 >/dev/null | tail -n 1)

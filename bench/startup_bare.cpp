@@ -1,11 +1,12 @@
 // The toolkit's floor for start-up: an empty main window with a menu bar and a
-// five-page notebook, shown, and ended as soon as it is on the screen, without
+// five-page notebook, shown, and ended as soon as it is first painted, without
 // taking the window down (as startup_probe ends).
+#include "first_paint.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QWindow>
 
 #include <cstdlib>
 
@@ -21,8 +22,6 @@ int main(int argc, char* argv[])
     window.setCentralWidget(notebook);
     window.resize(901, 554);
     window.show();
-    while (!window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
+    waitForFirstPaint(window);
     std::_Exit(0);
 }

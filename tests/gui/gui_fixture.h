@@ -40,6 +40,10 @@ public:
     // What Save and Save config write with; a test puts a failing writer
     // here, as a full disk would be. It may be swapped after build().
     ByteWriter byteWriter = writeBytes;
+    // Whether build() makes every page of the main window at once: tests find
+    // the controls of every page by name, as a player who has gone through
+    // the pages would. Off, the window is as start-up leaves it.
+    bool makeAllPages = true;
 
     // Builds the windows. The save folder is `saveFolder` inside the
     // temporary folder (the temporary folder itself when empty), created
@@ -50,6 +54,8 @@ public:
             QDir(folder.path()).mkpath(saveFolder);
         vipSettings = std::make_unique<VipSettings>(path(vipSettingsFile));
         windows = std::make_unique<WindowSet>(mainWindowSetup(saveFolder), *vipSettings);
+        if (makeAllPages)
+            windows->form1.makeAllPages();
     }
 
     // What build() gives the main window: these prompts, the save folder
