@@ -211,12 +211,8 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
         editorMade(static_cast<QPlainTextEdit&>(widget));
     if (name == "Button7") // Save: nothing to save yet
         widget.setEnabled(false);
-    if (name == "Button4") { // Acess for VIP: hidden and locked
+    if (name == "Button4") // Acess for VIP: locked until the access code is typed
         widget.setEnabled(false);
-        widget.hide();
-    }
-    if (name == "MaskEdit1")
-        widget.hide();
 }
 
 void TForm1::editorMade(QPlainTextEdit& editor)

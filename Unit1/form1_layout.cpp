@@ -243,9 +243,12 @@ constexpr FormItem items[] = {
 
     // At the foot of the window, after the notebook in tab order.
     {"Button3", Kind::Button, "Form1", QT_TRANSLATE_NOOP("Form1", "About"), {384, 504, 113, 25}},
+    // The hidden VIP area: the reveal word, typed as the player's name, shows them.
     {"Button4", Kind::Button, "Form1", QT_TRANSLATE_NOOP("Form1", "Acess for VIP"),
-     {760, 504, 113, 25}, {-1, -1}, ItemList::None, FontRole::VipButton},
-    {"MaskEdit1", Kind::MaskedEdit, "Form1", nullptr, {680, 504, 73, kLineHeight}},
+     {760, 504, 113, 25}, {-1, -1}, ItemList::None, FontRole::VipButton, FontRole::Default,
+     nullptr, nullptr, true},
+    {"MaskEdit1", Kind::MaskedEdit, "Form1", nullptr, {680, 504, 73, kLineHeight}, {-1, -1},
+     ItemList::None, FontRole::Default, FontRole::Default, nullptr, nullptr, true},
 };
 // clang-format on
 

@@ -46,6 +46,8 @@ struct FormItem {
     // Tells the caption's translation apart from that of the same English
     // text elsewhere in the window ("Buy" the group, "Buy" the menu key).
     const char* captionComment = nullptr;
+    // Hidden until the window shows it.
+    bool startsHidden = false;
 };
 
 constexpr int kKeyBoxWidth = 97;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,6 +139,38 @@ QWidget* makeControl(const FormItem& item, QWidget* parent, ListModels& lists)
     return new QWidget(parent);
 }
 
+// A button keeps its width; its caption gets what the frame and the margins
+// leave of it.
+void fitButtonCaption(QPushButton& button)
+{
+    const QString caption = button.text();
+    const int margins
+        = button.sizeHint().width() - QFontMetrics(button.font()).horizontalAdvance(caption);
+    fitCaption(button, caption, button.width() - margins);
+}
+
+// Fits the caption of a button that starts hidden when the button first
+// shows: until then its face need not be loaded.
+class CaptionFitOnFirstShow final : public QObject {
+public:
+    explicit CaptionFitOnFirstShow(QPushButton& button)
+        : QObject(&button)
+    {
+        button.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            fitButtonCaption(*static_cast<QPushButton*>(watched));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void place(QWidget& widget, const FormItem& item)
 {
     QRect geometry = item.geometry;
@@ -151,19 +184,20 @@ void place(QWidget& widget, const FormItem& item)
         fitCaption(widget, caption, room - box);
         geometry.setWidth(std::min(widget.sizeHint().width(), room));
     }
-    if (item.kind == Kind::Button) {
-        // A button keeps its width; its caption gets what the frame and the
-        // margins leave of it.
-        const QString caption = static_cast<QPushButton&>(widget).text();
-        const int margins
-            = widget.sizeHint().width() - QFontMetrics(widget.font()).horizontalAdvance(caption);
-        fitCaption(widget, caption, geometry.width() - margins);
-    }
     if (item.kind == Kind::Label && geometry.width() == 0) {
         widget.adjustSize();
         geometry.setSize(widget.size());
     }
     widget.setGeometry(geometry);
+    if (item.startsHidden)
+        widget.hide();
+    if (item.kind == Kind::Button) {
+        auto& button = static_cast<QPushButton&>(widget);
+        if (item.startsHidden)
+            new CaptionFitOnFirstShow(button);
+        else
+            fitButtonCaption(button);
+    }
 }
 
 // Builds the label that stands beside a control and names it for the
