@@ -96,7 +96,11 @@ QFont fontFor(FontRole role)
     QFont font;
     font.setFamilies(installedOf(face.families));
     font.setStyleHint(face.hint);
-    font.setFixedPitch(face.hint == QFont::Monospace);
+    // Pitch is named only for the fixed-pitch faces: the menu bar draws its
+    // items in a copy of its font that names none, and a face asked for both
+    // with and without a pitch is loaded twice.
+    if (face.hint == QFont::Monospace)
+        font.setFixedPitch(true);
     font.setPixelSize(face.pixelSize);
     font.setBold(face.bold);
     return font;
