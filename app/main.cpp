@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "font_configuration_load.h"
 #include "program.h"
 
 #include <QApplication>
@@ -9,8 +10,10 @@ int main(int argc, char* argv[])
     // --version answer without one, and a start without one says so plainly.
     if (const std::optional<int> status = bindsmith::answerCommandLine(argc, argv))
         return *status;
+    bindsmith::FontConfigurationLoad fonts;
     QApplication app(argc, argv);
     bindsmith::prepareApplication();
+    fonts.wait(); // the main window measures its captions as it is built
     bindsmith::Program program;
     program.showMainWindow();
     return QApplication::exec();

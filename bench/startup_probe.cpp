@@ -7,6 +7,7 @@
 // With the argument "all-pages" it goes on until the pages the window does
 // not show at first are made too, which the window does right after it shows.
 #include "first_paint.h"
+#include "font_configuration_load.h"
 #include "program.h"
 
 #include <QApplication>
@@ -16,9 +17,11 @@
 
 int main(int argc, char* argv[])
 {
+    bindsmith::FontConfigurationLoad fonts;
     QApplication app(argc, argv);
     const bool allPages = argc > 1 && std::strcmp(argv[1], "all-pages") == 0;
     bindsmith::prepareApplication();
+    fonts.wait();
     bindsmith::Program program;
     program.showMainWindow();
     waitForFirstPaint(program.mainWindow());
