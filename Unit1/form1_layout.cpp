@@ -70,6 +70,13 @@ constexpr FormItem page(const char* name, const char* caption)
     return {name, Kind::Page, "tab", caption, {}};
 }
 
+// A control the window shows only when the player has done something for it.
+constexpr FormItem hiddenAtFirst(FormItem item)
+{
+    item.startsHidden = true;
+    return item;
+}
+
 constexpr Grid controlGrid{24, 32, 8, 88};
 constexpr Grid buyGrid{24, 24, 8, 72};
 constexpr Grid weaponGrid{24, 24, 8, 64};
@@ -244,11 +251,9 @@ constexpr FormItem items[] = {
     // At the foot of the window, after the notebook in tab order.
     {"Button3", Kind::Button, "Form1", QT_TRANSLATE_NOOP("Form1", "About"), {384, 504, 113, 25}},
     // The hidden VIP area: the reveal word, typed as the player's name, shows them.
-    {"Button4", Kind::Button, "Form1", QT_TRANSLATE_NOOP("Form1", "Acess for VIP"),
-     {760, 504, 113, 25}, {-1, -1}, ItemList::None, FontRole::VipButton, FontRole::Default,
-     nullptr, nullptr, true},
-    {"MaskEdit1", Kind::MaskedEdit, "Form1", nullptr, {680, 504, 73, kLineHeight}, {-1, -1},
-     ItemList::None, FontRole::Default, FontRole::Default, nullptr, nullptr, true},
+    hiddenAtFirst({"Button4", Kind::Button, "Form1", QT_TRANSLATE_NOOP("Form1", "Acess for VIP"),
+                   {760, 504, 113, 25}, {-1, -1}, ItemList::None, FontRole::VipButton}),
+    hiddenAtFirst({"MaskEdit1", Kind::MaskedEdit, "Form1", nullptr, {680, 504, 73, kLineHeight}}),
 };
 // clang-format on
 

@@ -137,8 +137,8 @@ void HintMarks::mark(Box& box, const QString& reason)
 {
     const bool wasMarked = !box.reason.isEmpty();
     box.reason = reason;
-    // A box on a page not made yet holds no key and so has no hint: asking
-    // for it here makes its page only in a case that never comes.
+    // A box whose page is not made yet holds no key, so it gets no hint;
+    // were one to come, asking for the box makes its page.
     auto* widget = m_controls.widget<QWidget>(box.control);
     if (!box.mark && !reason.isEmpty())
         box.mark = new BoxMark(widget);
