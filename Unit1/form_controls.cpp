@@ -11,8 +11,7 @@ namespace bindsmith {
 void FormControls::add(const QString& name, QObject* control)
 {
     std::string key = name.toStdString();
-    if (const auto later = m_later.find(key); later != m_later.end())
-        m_later.erase(later);
+    m_later.erase(key);
     m_controls.insert_or_assign(std::move(key), control);
     if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
         m_labels.insert_or_assign(label->buddy(), label);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +97,21 @@ public:
     Widget* find(const QString& name) const
     {
         return findIn<Widget>(mainWindow(), name);
+    }
+
+    // The names of the widgets that take the focus by Tab, in the window's
+    // focus chain after `from`, once round; the toolkit's own parts (a key
+    // box's line edit, unnamed, or named "qt_...") are left out.
+    static QStringList focusChainAfter(const QWidget& from)
+    {
+        QStringList names;
+        for (const QWidget* next = from.nextInFocusChain(); next != &from;
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() & Qt::TabFocus && !next->objectName().isEmpty()
+                && !next->objectName().startsWith(QLatin1String("qt_")))
+                names.append(next->objectName());
+        }
+        return names;
     }
 
     template <typename Widget>

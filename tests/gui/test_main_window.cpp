@@ -28,19 +28,6 @@ namespace {
 
 QString comboName(int number) { return QStringLiteral("ComboBox%1").arg(number); }
 
-// The focusable controls after `from` in the window's focus chain, as names.
-QStringList focusChainFrom(QWidget* from, int count)
-{
-    QStringList names;
-    for (QWidget* next = from->nextInFocusChain(); next != from && names.size() < count;
-         next = next->nextInFocusChain()) {
-        if (next->focusPolicy() & Qt::TabFocus && !next->objectName().isEmpty()
-            && !next->objectName().startsWith(QLatin1String("qt_")))
-            names.append(next->objectName());
-    }
-    return names;
-}
-
 // The editor's text as a saved file holds it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
 {
@@ -298,7 +285,7 @@ void TestMainWindow::tabOrderFollowsTheGroups()
     QFETCH(QStringList, next);
     QWidget* start = m_set.find<QWidget>(from);
     QVERIFY(start);
-    QCOMPARE(focusChainFrom(start, static_cast<int>(next.size())), next);
+    QCOMPARE(testing::GuiFixture::focusChainAfter(*start).mid(0, next.size()), next);
 }
 
 void TestMainWindow::controlsOfAGroupNeitherOverlapNorStickOut()

@@ -51,20 +51,6 @@ QStringList focusableInTableOrder()
     return names;
 }
 
-// The table's controls in the window's focus chain, from `from` on, once
-// round; the toolkit's own parts (the tab bar's scroll buttons, a box's line
-// edit) are left out.
-QStringList focusChainFrom(QWidget* from)
-{
-    const QStringList table = focusableInTableOrder();
-    QStringList names{from->objectName()};
-    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
-        if (next->focusPolicy() & Qt::TabFocus && table.contains(next->objectName()))
-            names.append(next->objectName());
-    }
-    return names;
-}
-
 } // namespace
 
 class TestPagesMadeLater final : public QObject {
@@ -197,12 +183,19 @@ void TestPagesMadeLater::focusChainFollowsTheTableWhateverOrderPagesCome()
     for (const int page : pages)
         notebook->setCurrentIndex(page);
 
+    // The table's controls made so far, after the notebook, which comes
+    // first; the tab bar's scroll buttons, which the table does not list,
+    // are left out.
+    const QStringList table = focusableInTableOrder();
+    QCOMPARE(table.value(0), notebook->objectName());
     QStringList expected;
-    for (const QString& name : focusableInTableOrder()) {
+    for (const QString& name : table.mid(1)) {
         if (window().findChild<QWidget*>(name))
             expected.append(name);
     }
-    QCOMPARE(focusChainFrom(notebook), expected);
+    QStringList chain = GuiFixture::focusChainAfter(*notebook);
+    chain.removeIf([&table](const QString& name) { return !table.contains(name); });
+    QCOMPARE(chain, expected);
 }
 
 void TestPagesMadeLater::placesOfControlsOnPagesMadeLater()
