@@ -90,6 +90,29 @@ std::vector<ConsoleCommand> readConsoleCommands(std::string_view text)
     return commands;
 }
 
+std::string_view settingValue(std::string_view rest)
+{
+    // A double quote toggles wherever it stands, as the console's reading of
+    // a line does, so `"a//b"` holds no comment.
+    bool quoted = false;
+    for (std::size_t at = 0; at < rest.size(); ++at) {
+        if (rest[at] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && rest[at] == '/' && at + 1 < rest.size() && rest[at + 1] == '/') {
+            rest = rest.substr(0, at);
+            break;
+        }
+    }
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    while (!rest.empty() && isBlank(rest.back()))
+        rest.remove_suffix(1);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"'
+        && rest.substr(1, rest.size() - 2).find('"') == std::string_view::npos)
+        return rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
 // Plain loops: every line of a script goes through these many times.
 bool sameConsoleName(std::string_view a, std::string_view b)
 {

@@ -35,6 +35,14 @@ void appendConsoleCommands(std::string_view line, std::size_t lineNumber,
 // Every top-level command of a text, in the order the console runs them.
 std::vector<ConsoleCommand> readConsoleCommands(std::string_view text);
 
+// A setting's value as the game reads it from the rest of the setting's line
+// (what follows its name): up to a `//` comment outside double quotes,
+// without the blanks and tabs at its two ends, and one wholly quoted word
+// without its quotes. `"3.000000"  // mouse speed` gives `3.000000`; any
+// other text stays as written, `;` and inner quotes included. The view is a
+// slice of `rest`.
+std::string_view settingValue(std::string_view rest);
+
 // Command, variable and key names: equal when they differ only in the case of
 // ASCII letters.
 bool sameConsoleName(std::string_view a, std::string_view b);

@@ -47,10 +47,14 @@ std::optional<std::string_view> insideFrame(std::string_view line, const LineFra
     return line.substr(frame.before.size(), line.size() - frame.before.size() - frame.after.size());
 }
 
-// The game writes its values as one quoted word (`sensitivity "2.500000"`);
-// any other text is the control's text as it stands, blanks included.
-std::string_view unquoted(std::string_view text)
+// The control's text in a line of a value or framed row. A setting's line
+// gives the value as the game reads it; a comment or an echoed text is read
+// as it stands, blanks and `//` included, less the double quotes when it is
+// one quoted word.
+std::string_view rowText(const Row& row, std::string_view text)
 {
+    if (row.line->form == ScriptLine::Form::Value && !row.frame->before.starts_with("//"))
+        return settingValue(text);
     const std::string_view word = trimmed(text);
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"'
         && word.substr(1, word.size() - 2).find('"') == std::string_view::npos)
@@ -96,7 +100,7 @@ public:
         // whatever commands the control's text in it spells.
         for (const Row* row : rows_.wholeLineFrames.candidates(body)) {
             if (const auto text = insideFrame(body, *row->frame)) {
-                say(*row).text = unquoted(*text);
+                say(*row).text = rowText(*row, *text);
                 return;
             }
         }

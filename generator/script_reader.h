@@ -35,8 +35,11 @@ struct ScriptReading {
 // - a bind row's box takes the key of the first top-level `bind` of the
 //   row's command (blanks around it and letter case ignored); a game key name
 //   takes its one spelling, any other key stays as written;
-// - a value or framed row's control takes the rest of the last line in the
-//   row's form, less the double quotes when it is one quoted word;
+// - a value row's control takes the value of the last line in the row's form
+//   as the game reads it (settingValue: up to a comment, blanks at its ends
+//   and the quotes of one quoted word left out); a comment line's or framed
+//   row's control takes the rest of its line as it stands, less the double
+//   quotes when it is one quoted word;
 // - an either/or row's box follows the last command of either form, and the
 //   colour box the last command that is the colour line of a colour name.
 // Nothing else is touched. When nothing matched, nothing is set at all.
@@ -44,7 +47,9 @@ struct ScriptReading {
 // reading is left open by the script itself: a game key name in other letter
 // case than the boxes' lists, a colour text that is no colour name, a value
 // wholly in double quotes, and a key text with a double quote that makes its
-// own bind line bind the same command to another key (such as `k" "`).
+// own bind line bind the same command to another key (such as `k" "`), and a
+// setting's text with blanks at its ends or holding `//`, which the game reads
+// otherwise.
 ScriptReading readScript(std::string_view text, ControlWriter& controls);
 
 } // namespace bindsmith

@@ -2,8 +2,10 @@
 // command has words, each a slice of the text within one line, and an
 // unquoted word is never empty and holds no blank. Reading sets each control
 // at most once. And the controls read, written into a script and read again,
-// come back the same, unless a key read holds a double quote: such a key can
-// spell a bind of its own command in its line.
+// come back the same, unless a key read holds a double quote (such a key can
+// spell a bind of its own command in its line) or a setting's value read
+// from one quoted word holds blanks at its ends or `//` (written without its
+// quotes, the game reads it otherwise).
 #include "console_script.h"
 #include "generator.h"
 #include "script_order.h"
@@ -102,6 +104,20 @@ bool anyKeyWithAQuote(const Controls& controls)
     return false;
 }
 
+bool anyValueReadOtherwiseUnquoted(const Controls& controls)
+{
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form != ScriptLine::Form::Value || row.text.starts_with("//"))
+                continue;
+            const std::string value = controls.text(row.control);
+            if (settingValue(value) != value)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool sameControls(const Controls& a, const Controls& b)
 {
     for (const ScriptSection* section : scriptSections()) {
@@ -130,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::set<std::string, std::less<>> distinct(read.written.begin(), read.written.end());
     require(distinct.size() == read.written.size(), "a control set twice");
     require(read.written.size() == reading.set.size(), "a control set but not reported");
-    if (reading.set.empty() || anyKeyWithAQuote(read))
+    if (reading.set.empty() || anyKeyWithAQuote(read) || anyValueReadOtherwiseUnquoted(read))
         return 0;
 
     Script script;

@@ -143,8 +143,9 @@ bool reportsAGeneratedScript(const ScriptReading& reading, bool hasColourName)
            && reading.laterBinds.empty();
 }
 
-// What each row of a generated state may hold; texts wholly in double quotes
-// and key names in other letter case read back otherwise by design.
+// What each row of a generated state may hold; texts wholly in double quotes,
+// key names in other letter case and a setting's text with blanks at its ends
+// or a comment read back otherwise by design.
 class StateMaker {
 public:
     explicit StateMaker(std::uint32_t seed)
@@ -165,9 +166,15 @@ public:
                     state.texts[control] = key();
                     break;
                 case Form::Value:
-                case Form::Framed:
-                    state.texts[control] = chance(2) ? number() : text(R"( ;/"\ab'Z)");
+                case Form::Framed: {
+                    const bool setting = row.form == Form::Value && !row.text.starts_with("//");
+                    std::string typed;
+                    do
+                        typed = chance(2) ? number() : text(R"( ;/"\ab'Z)");
+                    while (setting && settingValue(typed) != typed);
+                    state.texts[control] = std::move(typed);
                     break;
+                }
                 case Form::EitherOr:
                     if (chance(2))
                         state.ticked.insert(control);
@@ -273,6 +280,8 @@ class TestScriptReader final : public QObject {
 private Q_SLOTS:
     void consoleReadsCommands_data();
     void consoleReadsCommands();
+    void settingValueAsTheGameReadsIt_data();
+    void settingValueAsTheGameReadsIt();
     void gameKeyNamesTakeOneSpelling_data();
     void gameKeyNamesTakeOneSpelling();
     void everyListedNameIsAGameKeyAsItStands();
@@ -283,6 +292,8 @@ private Q_SLOTS:
     void roundTripGivesTheSameScript_data();
     void roundTripGivesTheSameScript();
     void roundTripOverRandomStates();
+    void settingsTypedWithBlanksOrACommentReadAsTheGameDoes_data();
+    void settingsTypedWithBlanksOrACommentReadAsTheGameDoes();
     void survivesBadInput_data();
     void survivesBadInput();
 };
@@ -340,6 +351,49 @@ void TestScriptReader::consoleReadsCommands()
     for (const ConsoleCommand& command : readConsoleCommands(bytes(text)))
         read << rendered(command);
     QCOMPARE(read, commands);
+}
+
+void TestScriptReader::settingValueAsTheGameReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("plain word") << QByteArray("3") << QByteArray("3");
+    QTest::newRow("quoted as the game writes it")
+        << QByteArray(R"("2.500000")") << QByteArray("2.500000");
+    QTest::newRow("blanks and tabs at both ends") << QByteArray(" \t  3 \t ") << QByteArray("3");
+    QTest::newRow("comment after it") << QByteArray("3 // mouse speed") << QByteArray("3");
+    QTest::newRow("comment glued to it") << QByteArray("3//x") << QByteArray("3");
+    QTest::newRow("quoted, then a comment")
+        << QByteArray(R"(  "0.8"   // loud)") << QByteArray("0.8");
+    QTest::newRow("comment inside quotes") << QByteArray(R"("a // b")") << QByteArray("a // b");
+    QTest::newRow("quote inside a word guards a comment")
+        << QByteArray(R"(a"//"b // c)") << QByteArray(R"(a"//"b)");
+    QTest::newRow("comment after an unclosed quote stays")
+        << QByteArray(R"("Lazy // Fox)") << QByteArray(R"("Lazy // Fox)");
+    QTest::newRow("blanks inside the quotes stay")
+        << QByteArray(R"( " Lazy Fox " )") << QByteArray(" Lazy Fox ");
+    QTest::newRow("two quoted words stay as written")
+        << QByteArray(R"("255 0" "0")") << QByteArray(R"("255 0" "0")");
+    QTest::newRow("quote inside the word stays")
+        << QByteArray(R"("a"b")") << QByteArray(R"("a"b")");
+    QTest::newRow("semicolon stays") << QByteArray("a; m_filter 1") << QByteArray("a; m_filter 1");
+    QTest::newRow("empty quotes") << QByteArray(R"("")") << QByteArray();
+    QTest::newRow("lone quote") << QByteArray(R"(")") << QByteArray(R"(")");
+    QTest::newRow("only a comment") << QByteArray("  // none") << QByteArray();
+    QTest::newRow("a single slash is text") << QByteArray("a/b /") << QByteArray("a/b /");
+    QTest::newRow("nothing") << QByteArray() << QByteArray();
+}
+
+void TestScriptReader::settingValueAsTheGameReadsIt()
+{
+    QFETCH(QByteArray, rest);
+    QFETCH(QByteArray, value);
+    const std::string_view read = settingValue(bytes(rest));
+    QCOMPARE(QByteArray(read.data(), static_cast<qsizetype>(read.size())), value);
+    // A slice of what it was given, never a copy.
+    QVERIFY(read.empty()
+            || (read.data() >= rest.constData()
+                && read.data() + read.size() <= rest.constData() + rest.size()));
 }
 
 void TestScriptReader::gameKeyNamesTakeOneSpelling_data()
@@ -447,8 +501,12 @@ void TestScriptReader::readsEachRowKind_data()
     // Value and framed rows.
     QTest::newRow("value as the game writes it")
         << QByteArray(R"(sensitivity "2.500000")") << QStringList{"Edit4=2.500000"} << none;
-    QTest::newRow("value with trailing blanks")
-        << QByteArray("sensitivity 3  ") << QStringList{"Edit4=3  "} << none;
+    QTest::newRow("value with blanks at its ends")
+        << QByteArray("sensitivity            3  ") << QStringList{"Edit4=3"} << none;
+    QTest::newRow("value before a comment")
+        << QByteArray("sensitivity 3 // mouse speed") << QStringList{"Edit4=3"} << none;
+    QTest::newRow("quoted value before a comment")
+        << QByteArray("scr_conspeed \"600\"\t//fast") << QStringList{"Edit2=600"} << none;
     QTest::newRow("value name in capitals")
         << QByteArray("SENSITIVITY 3") << QStringList{"Edit4=3"} << none;
     QTest::newRow("blanks inside the quotes")
@@ -458,9 +516,11 @@ void TestScriptReader::readsEachRowKind_data()
     QTest::newRow("name from its three places, last counts")
         << QByteArray("echo ** ==C== config loaded **\n//For A\nname B") << QStringList{"Edit1=B"}
         << none;
-    QTest::newRow("value keeps the rest of its line")
-        << QByteArray(R"(name a; m_filter 1 // "x")")
-        << QStringList{R"(Edit1=a; m_filter 1 // "x")"} << none;
+    QTest::newRow("value keeps the rest of its line up to a comment")
+        << QByteArray(R"(name a; m_filter 1 // "x")") << QStringList{R"(Edit1=a; m_filter 1)"}
+        << none;
+    QTest::newRow("comment line keeps its slashes and blanks")
+        << QByteArray("//For a // b ") << QStringList{"Edit1=a // b "} << none;
     QTest::newRow("two quoted words stay as written")
         << QByteArray(R"(name "a" "b")") << QStringList{R"(Edit1="a" "b")"} << none;
     QTest::newRow("empty value") << QByteArray("name ") << QStringList{"Edit1="} << none;
@@ -628,7 +688,6 @@ void TestScriptReader::roundTripGivesTheSameScript_data()
         << withText("Edit1", R"(x; bind "k" "buy"; m_filter 0 // y)") << true;
     QTest::newRow("name opening with a quote") << withText("Edit1", R"("Big" Boss)") << true;
     QTest::newRow("name outside ASCII") << withText("Edit1", "Игрок") << true;
-    QTest::newRow("value with trailing blanks") << withText("Edit4", "2.5  ") << true;
     QTest::newRow("value spelling a colour line")
         << withText("Edit2", R"(700; con_color "300 3 3")") << true;
     QTest::newRow("date") << withText("Edit8", "16.05.2026") << true;
@@ -659,6 +718,34 @@ void TestScriptReader::roundTripOverRandomStates()
         QVERIFY2(reportsAGeneratedScript(trip.reading, hasColourName),
                  qPrintable(QStringLiteral("seed %1, state %2").arg(seed).arg(n)));
     }
+}
+
+void TestScriptReader::settingsTypedWithBlanksOrACommentReadAsTheGameDoes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("read");
+    QTest::newRow("blanks after") << "Edit4" << QByteArray("2.5  ") << QByteArray("2.5");
+    QTest::newRow("blank before") << "Edit5" << QByteArray(" 1.2") << QByteArray("1.2");
+    QTest::newRow("comment") << "Edit2" << QByteArray("600 // fast") << QByteArray("600");
+    QTest::newRow("comment glued") << "Edit4" << QByteArray("3//x") << QByteArray("3");
+    QTest::newRow("quoted with blanks inside")
+        << "Edit5" << QByteArray(R"(" 1 ")") << QByteArray(" 1 ");
+}
+
+void TestScriptReader::settingsTypedWithBlanksOrACommentReadAsTheGameDoes()
+{
+    QFETCH(QString, field);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, read);
+    MapReader state = MapReader::standard();
+    state.texts[field.toStdString()] = typed.toStdString();
+    const RoundTrip trip = roundTrip(state);
+    MapReader expected = state;
+    expected.texts[field.toStdString()] = read.toStdString();
+    QVERIFY(trip.first != trip.second);
+    const std::string wanted = generated(expected);
+    QVERIFY2(trip.second == wanted, qPrintable(firstDifference(wanted, trip.second)));
 }
 
 void TestScriptReader::survivesBadInput_data()
