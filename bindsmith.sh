@@ -3,8 +3,9 @@
 #
 #   ./bindsmith.sh run    install what is missing, build, start the program
 #   ./bindsmith.sh test   install what is missing, build with -Werror under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer, fuzz the
-#                         file codec for 20 seconds, run all tests
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, fuzz
+#                         opening and saving and the script reader for 20
+#                         seconds in all, run all tests
 #
 # Debian packages come from tools/packages-run.txt (and tools/packages-test.txt
 # for the tests); missing ones are installed with apt-get, which needs root.
@@ -16,7 +17,7 @@ cd "$root"
 say() { printf 'bindsmith: %s\n' "$*" >&2; }
 
 usage() {
-    sed -n '2,7s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,8s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
@@ -66,8 +67,9 @@ test)
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
-    # The decode, line-end and encode path of opening and saving, fuzzed for a
-    # fixed short time; then every test, whose summary closes the output.
+    # Opening and saving (decode, line ends, encode) and reading a script back
+    # into the controls, fuzzed for a fixed short time; then every test, whose
+    # summary closes the output.
     tools/fuzz.sh 20
     ctest --preset asan -j "$jobs"
     ;;
