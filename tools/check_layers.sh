@@ -1,42 +1,58 @@
 #!/usr/bin/env bash
-# Fails when a file includes a header from a layer it may not see. The layers,
-# from the bottom up: generator (plain C++), files (QtCore), ui (widgets every
-# window shares), the windows Unit1..Unit5 and keymap (which never see each
-# other), app (start-up). Resources sit beside files; test and benchmark
-# folders see what their own layer links.
+# Fails when a file includes a header from a layer it may not see, and when a
+# folder holds sources (.h, .cpp) but has no place in the layer list. The list
+# of folders, their layers and what each layer sees is cmake/Layers.cmake; the
+# build writes it to <build>/layers.txt, and without one the check has CMake
+# write it from the source tree's cmake/Layers.cmake.
 #
-#   tools/check_layers.sh [SOURCE_DIR]
+#   tools/check_layers.sh [SOURCE_DIR [LAYER_LIST]]
 set -euo pipefail
 root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)
+list=${2:-}
+if [[ -z $list ]]; then
+    list=$(mktemp)
+    trap 'rm -f "$list"' EXIT
+    cmake -D BINDSMITH_LAYER_LIST="$list" -P "$root/cmake/Layers.cmake"
+fi
 cd "$root"
 
-windows="Unit1 Unit2 Unit3 Unit4 Unit5 keymap"
-product="generator files resources ui $windows app"
-
-# The folders whose headers each folder may include (its own always).
-allowed() {
-    case $1 in
-    generator | files | resources) echo "" ;;
-    ui) echo "generator files resources" ;;
-    Unit? | keymap) echo "generator files resources ui" ;;
-    app) echo "generator files resources ui $windows" ;;
-    testsupport) echo "generator files ui" ;;
-    tests/support) echo "" ;;
-    tests/generator) echo "generator testsupport tests/support" ;;
-    tests/files) echo "generator files testsupport tests/support" ;;
-    tests/fuzz) echo "generator files" ;;
-    tests/gui | tests/install) echo "$product testsupport tests/support" ;;
-    bench) echo "$product testsupport" ;;
-    tools) echo "$product" ;;
-    *) echo "" ;;
+declare -A sees   # layer -> the layers it may see, space-separated
+declare -A layer  # folder -> its layer
+folders=()
+while read -r kind name rest; do
+    case $kind in
+    layer) sees[$name]=$rest ;;
+    folder)
+        layer[$name]=$rest
+        folders+=("$name")
+        ;;
     esac
+done <"$list"
+
+failures=0
+fail() {
+    echo "$*" >&2
+    failures=$((failures + 1))
 }
 
-folders="$product testsupport tests/support tests/generator tests/files tests/fuzz tests/gui tests/install bench tools"
+# Every folder that holds sources must be placed. Build folders (the presets'
+# build/, or any folder holding a CMakeCache.txt) and hidden ones hold none of
+# the tree's own.
+builds=$(find . \( -path ./build -o -name '.?*' \) -prune -o -name CMakeCache.txt -printf '%h\n')
+while IFS= read -r folder; do
+    folder=${folder#./}
+    [[ -n ${layer[$folder]:-} ]] && continue
+    skip=0
+    for build in $builds; do
+        [[ ./$folder == "$build" || ./$folder == "$build"/* ]] && skip=1
+    done
+    ((skip)) || fail "$folder/ holds sources but has no layer: place it in cmake/Layers.cmake"
+done < <(find . \( -path ./build -o -name '.?*' \) -prune -o \
+    -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' | sort -u)
 
 # Which folder holds each header, by its bare name.
 declare -A home
-for folder in $folders; do
+for folder in "${folders[@]}"; do
     [[ -d $folder ]] || continue
     while IFS= read -r header; do
         name=${header##*/}
@@ -48,27 +64,30 @@ for folder in $folders; do
     done < <(find "$folder" -maxdepth 1 -name '*.h')
 done
 
-failures=0
-for folder in $folders; do
+for folder in "${folders[@]}"; do
     [[ -d $folder ]] || continue
-    may=" $folder $(allowed "$folder") "
+    may=" ${sees[${layer[$folder]}]-unknown} "
+    if [[ $may == " unknown " ]]; then
+        fail "$folder/ is placed in layer ${layer[$folder]}, which cmake/Layers.cmake does not define"
+        continue
+    fi
     while IFS= read -r hit; do
         file=${hit%%:*}
-        header=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
+        [[ ${hit#*:} =~ include[[:space:]]*\"([^\"]+)\" ]] || continue
+        header=${BASH_REMATCH[1]}
         name=${header##*/}
         owner=${home[$name]:-}
-        # Generated headers (moc, ui) and headers outside the tree's layers.
-        [[ -z $owner ]] && continue
-        if [[ $may != *" $owner "* ]]; then
-            echo "$file includes $header from $owner/, a layer $folder/ may not see" >&2
-            failures=$((failures + 1))
+        # Generated headers (moc, ui) and the system's.
+        [[ -z $owner || $owner == "$folder" ]] && continue
+        if [[ $may != *" ${layer[$owner]} "* ]]; then
+            fail "$file includes $header from $owner/ (layer ${layer[$owner]}), which $folder/ (layer ${layer[$folder]}) may not see"
         fi
     done < <(grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-        $(find "$folder" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \)) 2>/dev/null || true)
+        $(find "$folder" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \)) /dev/null || true)
 done
 
 if ((failures > 0)); then
-    echo "check_layers: $failures include(s) cross a layer the wrong way" >&2
+    echo "check_layers: $failures fault(s) in the layers" >&2
     exit 1
 fi
-echo "check_layers: every include stays within its layer or below"
+echo "check_layers: every source folder has a layer, and every include stays within its layer or below"
