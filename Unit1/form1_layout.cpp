@@ -261,12 +261,12 @@ constexpr FormItem items[] = {
 
 std::span<const FormItem> mainWindowItems() { return items; }
 
-std::map<std::string_view, int> pagesOf(std::span<const FormItem> items)
+std::map<std::string_view, int> pagesOf(std::span<const FormItem> table)
 {
     // A control's parent comes before it in the table.
     std::map<std::string_view, int> pages;
     int pageCount = 0;
-    for (const FormItem& item : items) {
+    for (const FormItem& item : table) {
         if (item.kind == Kind::Page)
             pages.emplace(item.name, pageCount++);
         else if (const auto parent = pages.find(item.parent); parent != pages.end())

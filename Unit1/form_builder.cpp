@@ -223,7 +223,6 @@ QLabel* addLabel(const FormItem& item, QWidget& control, QWidget* parent)
 FormBuilder::FormBuilder(std::span<const FormItem> items, QWidget& client, FormControls& controls,
                          Made made)
     : m_items(items)
-    , m_client(client)
     , m_controls(controls)
     , m_made(std::move(made))
     , m_lists(std::make_unique<ListModels>(&client))

@@ -57,7 +57,6 @@ private:
     void followTableInFocusChain();
 
     std::span<const form1::FormItem> m_items;
-    QWidget& m_client;
     FormControls& m_controls;
     Made m_made;
     std::unique_ptr<ListModels> m_lists;
