@@ -43,7 +43,7 @@ QString asTyped(const QStringList& arguments, const QString& name)
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--"))
             break;
-        const QString option = argument.section(u'=', 0, 0);
+        QString option = argument.section(u'=', 0, 0);
         if (option == QString(u'-' + name) || option == QString(QLatin1String("--") + name))
             return option;
     }

@@ -454,7 +454,8 @@ void KeyMapView::paintKey(QPainter& painter, int index) const
     const FittedText& cap = capFit(index);
     painter.setFont(cap.font);
     painter.drawText(capRoom(index),
-                     (key.onMouse ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, cap.text);
+                     int((key.onMouse ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop),
+                     cap.text);
 
     if (!face.action.isEmpty()) {
         const FittedText& action = actionFit(index);

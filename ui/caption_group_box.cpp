@@ -35,9 +35,11 @@ QSize CaptionGroupBox::minimumSizeHint() const
     const QFontMetrics metrics = option.fontMetrics;
     const QSize caption(metrics.horizontalAdvance(title()) + metrics.horizontalAdvance(u' '),
                         metrics.height());
+    // The layout's own hint, as QGroupBox takes it: QGroupBox's would measure
+    // the caption again in the box's face.
     return style()
         ->sizeFromContents(QStyle::CT_GroupBox, &option, caption, this)
-        .expandedTo(QWidget::minimumSizeHint());
+        .expandedTo(QWidget::minimumSizeHint()); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CaptionGroupBox::paintEvent(QPaintEvent* /*event*/)
