@@ -2,6 +2,7 @@
 
 #include "form_controls.h"
 #include "hint_texts.h"
+#include "plain_tool_tip.h"
 #include "script_order.h"
 #include "warning_sign.h"
 
@@ -144,7 +145,9 @@ void HintMarks::mark(Box& box, const QString& reason)
         box.mark = new BoxMark(widget);
     if (box.mark)
         box.mark->setVisible(!reason.isEmpty());
-    widget->setToolTip(reason);
+    // The reason quotes the box's text: the tooltip shows it as typed, and
+    // screen readers, which take descriptions as plain text, get it as is.
+    widget->setToolTip(plainToolTip(reason));
     widget->setAccessibleDescription(reason);
     if (box.page >= 0)
         m_markedOnPage[static_cast<std::size_t>(box.page)]

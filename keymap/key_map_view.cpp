@@ -3,6 +3,7 @@
 #include "key_map_accessible.h"
 #include "keyboard_layout.h"
 #include "map_colours.h"
+#include "plain_tool_tip.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -326,7 +327,8 @@ bool KeyMapView::event(QEvent* event)
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), faceAt(index).details, this,
+    // The details quote commands from the script, shown as they are.
+    QToolTip::showText(help->globalPos(), plainToolTip(faceAt(index).details), this,
                        keyRect(index).toAlignedRect());
     return true;
 }

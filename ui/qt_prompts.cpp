@@ -23,6 +23,9 @@ QFileDialog* makeDialog(QWidget* window, const char* name, const QString& title)
 void showBox(QWidget* window, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, window);
+    // The text often holds a name or a path the player typed or a file held;
+    // it is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
