@@ -1,5 +1,7 @@
 #include "editor_text_mirror.h"
 
+#include "editor_line_cut.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -13,9 +15,10 @@ qsizetype lengthOf(const QTextDocument& document) { return document.characterCou
 
 } // namespace
 
-EditorTextMirror::EditorTextMirror(QTextDocument& document)
+EditorTextMirror::EditorTextMirror(QTextDocument& document, const EditorLineCut* cut)
     : QObject(&document)
     , m_document(document)
+    , m_cut(cut)
 {
     connect(&document, &QTextDocument::contentsChange, this, &EditorTextMirror::changed);
 }
@@ -37,7 +40,7 @@ QString EditorTextMirror::text()
         m_lost = false;
         m_changed = false;
     }
-    return m_copy;
+    return m_cut ? m_cut->textOf(m_copy) : m_copy;
 }
 
 void EditorTextMirror::changed(int position, int charsRemoved, int charsAdded)

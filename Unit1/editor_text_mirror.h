@@ -7,6 +7,8 @@ class QTextDocument;
 
 namespace bindsmith {
 
+class EditorLineCut;
+
 // The editor's whole text (as QTextDocument::toRawText() gives it), kept up
 // to date as it changes. Taking the whole text out of a large document walks
 // every piece of it; this copy follows the document's own change reports
@@ -14,7 +16,9 @@ namespace bindsmith {
 // asked for, so saving after an edit costs little more than encoding.
 class EditorTextMirror final : public QObject {
 public:
-    explicit EditorTextMirror(QTextDocument& document);
+    // With a line cut, the text leaves out the soft breaks it shows long
+    // lines with.
+    explicit EditorTextMirror(QTextDocument& document, const EditorLineCut* cut = nullptr);
 
     // The document's text now.
     QString text();
@@ -23,6 +27,7 @@ private:
     void changed(int position, int charsRemoved, int charsAdded);
 
     QTextDocument& m_document;
+    const EditorLineCut* m_cut;
     // The text when last asked for; valid unless m_lost.
     QString m_copy;
     bool m_lost = true;

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "config_document.h"
+#include "editor_line_cut.h"
 #include "editor_text_mirror.h"
 #include "form1_layout.h"
 #include "form_builder.h"
@@ -217,14 +218,13 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
 
 void TForm1::editorMade(QPlainTextEdit& editor)
 {
-    m_editorText = new EditorTextMirror(*editor.document());
-    connect(&editor, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
     // Each edit drops the saved bytes it touched; the rest are kept for the
     // next save.
-    connect(editor.document(), &QTextDocument::contentsChange, this,
-            [this](int position, int removed, int added) {
-                m_document->edited(position, removed, added);
-            });
+    m_lineCut = new EditorLineCut(editor, [this](int position, int removed, int added) {
+        m_document->edited(position, removed, added);
+    });
+    m_editorText = new EditorTextMirror(*editor.document(), m_lineCut);
+    connect(&editor, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
 }
 
 void TForm1::makeAllPages()

@@ -21,6 +21,7 @@ class QPushButton;
 namespace bindsmith {
 
 class ConfigDocument;
+class EditorLineCut;
 class EditorTextMirror;
 class FormBuilder;
 class HintMarks;
@@ -139,7 +140,9 @@ private:
     std::unique_ptr<FormBuilder> m_builder;
     bool m_painted = false; // the window has been on the screen
     std::unique_ptr<ConfigDocument> m_document;
-    EditorTextMirror* m_editorText = nullptr; // owned by the editor's document, once made
+    // Both owned by the editor's document, once made.
+    EditorLineCut* m_lineCut = nullptr;
+    EditorTextMirror* m_editorText = nullptr;
     const VipSettings* m_vipSettings = nullptr;
     ScriptKeys m_scriptKeys;
     HintMarks* m_hintMarks = nullptr; // a child of the window

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "config_document.h"
+#include "editor_line_cut.h"
 #include "editor_text_mirror.h"
 #include "file_failure.h"
 #include "window_operations.h"
@@ -73,8 +74,9 @@ void TForm1::N3Click()
         failure = m_document->open(*path, [this](const QString& text) {
             // The player sees no change when the text is the same, but the
             // file is the one now open: saving it back writes its own bytes.
+            // (Asking for the text made the editor, and its line cut.)
             if (text != editorText().text())
-                memo().setPlainText(text);
+                m_lineCut->show(text);
         });
     }
     if (failure)

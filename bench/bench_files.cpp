@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -228,5 +229,78 @@ void saveFileFloor(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(saveFileFloor)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+
+// A legal script on one line: the standard script's commands joined by ';'
+// with no line end, `size` bytes long. Cut is the same bytes with a line end
+// after every `cut` of them, which the editor lays out a line at a time.
+QByteArray oneLineScript(qint64 size, int cut = 0)
+{
+    QByteArray line = scriptOfSize(size + 64 * 1024).replace("\r\n", ";");
+    line.truncate(size);
+    if (cut == 0)
+        return line;
+    QByteArray lines;
+    lines.reserve(size + size / cut * 2 + 2);
+    for (qint64 from = 0; from < line.size(); from += cut)
+        lines.append(line.mid(from, cut)).append("\r\n");
+    return lines;
+}
+
+// The longest line whose bytes, cut into lines of 256 characters, still fit
+// the editor: 127/128 of its 4 MiB.
+constexpr qint64 kLongLine = bindsmith::kEditorCapacity / 128 * 127;
+
+// Open config of a script on one line (cut: 0), and of the same bytes in
+// lines of 256 characters, the floor the one line is held to.
+void openOneLine(benchmark::State& state)
+{
+    const QByteArray bytes = oneLineScript(state.range(0), int(state.range(1)));
+    Window window;
+    const QString path = window.write(QStringLiteral("line.cfg"), bytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.editor->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.prompts.filesToOpen.push_back(path);
+        window.form.N3Click();
+        QCoreApplication::processEvents();
+    }
+    if (!window.prompts.errors.isEmpty())
+        state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(openOneLine)
+    ->ArgNames({"bytes", "cut"})
+    ->Args({kLongLine, 0})
+    ->Args({kLongLine, 256})
+    ->Unit(benchmark::kMillisecond);
+
+// One key typed into the middle of that script, on screen: the key's event,
+// the editor's change and its painting.
+void keyInOneLine(benchmark::State& state)
+{
+    Window window;
+    window.prompts.filesToOpen.push_back(window.write(
+        QStringLiteral("line.cfg"), oneLineScript(state.range(0), int(state.range(1)))));
+    window.form.N3Click();
+    QTextCursor middle(window.editor->document());
+    middle.setPosition(window.editor->document()->characterCount() / 2);
+    window.editor->setTextCursor(middle);
+    window.editor->setFocus();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(window.editor, &press);
+        QCoreApplication::sendEvent(window.editor, &release);
+        window.editor->viewport()->repaint();
+    }
+}
+BENCHMARK(keyInOneLine)
+    ->ArgNames({"bytes", "cut"})
+    ->Args({kLongLine, 0})
+    ->Args({kLongLine, 256})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 // Clear, Open config and Save config, their error boxes, the state of Save,
 // and files that come back byte for byte.
 #include "config_file.h"
+#include "editor_line_cut.h"
 #include "file_fixtures.h"
 #include "golden.h"
 #include "gui_fixture.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -28,6 +31,16 @@ namespace {
 
 const QString kCongratulations = QStringLiteral("Congratulions! Your config has been created!");
 const QString kReminder = QStringLiteral("Enter your config name and save!");
+
+// Numbered commands joined by ';' on one line with no line end: each is
+// found once, and the line is far longer than the editor lays out whole.
+QByteArray commandsOnOneLine(int count = 3000)
+{
+    QByteArray line;
+    for (int number = 0; number < count; ++number)
+        line += "echo " + QByteArray::number(number) + ';';
+    return line;
+}
 
 QString execMessage(const QString& fileName)
 {
@@ -130,6 +143,9 @@ private Q_SLOTS:
     void saveFollowsTheEditor_data();
     void saveFollowsTheEditor();
     void cancelledDialogsChangeNothing();
+    void aLongLineIsShownCutAndSavedWhole_data();
+    void aLongLineIsShownCutAndSavedWhole();
+    void editsInACutLineAreSavedAsTyped();
     void buttonAndMenuReachTheirCommands();
 };
 
@@ -509,6 +525,110 @@ void TestEditPage::buttonAndMenuReachTheirCommands()
     QCOMPARE(readAll(window.path(QStringLiteral("game/unnamed.cfg"))), QByteArray("x"));
     QCOMPARE(readAll(window.path(QStringLiteral("out.cfg"))), QByteArray("x"));
     QCOMPARE(window.editorText(), QStringLiteral("opened\u2029"));
+}
+
+void TestEditPage::aLongLineIsShownCutAndSavedWhole_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("lines"); // of the file
+
+    constexpr int kLong = EditorLineCut::kLongestWholeLine * 3;
+    QTest::newRow("commands joined by ';', no line end") << commandsOnOneLine() << 1;
+    QTest::newRow("one character, no ';'") << QByteArray(kLong, 'x') << 1;
+    QTest::newRow("Windows-1251 between short lines")
+        << "a\r\n" + QByteArray(kLong, '\xC8') + "\r\nz\r\n"
+        << 3;
+    QByteArray twoHalves; // characters that take two UTF-16 units each
+    while (twoHalves.size() < kLong)
+        twoHalves += "\xF0\x9F\x8E\xAE;";
+    QTest::newRow("characters in two halves") << twoHalves + "\r\n" << 1;
+    QTest::newRow("a line just long enough to be cut")
+        << QByteArray(EditorLineCut::kLongestWholeLine + 1, ';') << 1;
+}
+
+void TestEditPage::aLongLineIsShownCutAndSavedWhole()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, lines);
+
+    EditPage window;
+    writeFile(window.path(QStringLiteral("in.cfg")), file);
+    window.openFile(QStringLiteral("in.cfg"));
+    QCOMPARE(window.prompts.errors, QStringList());
+
+    // Shown in display lines the editor lays out one at a time, none of them
+    // starting inside a character.
+    const QTextDocument& document = *window.editor().document();
+    QVERIFY2(document.blockCount() > lines + 1, qPrintable(QString::number(document.blockCount())));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() <= EditorLineCut::kLongestWholeLine + 1);
+        QVERIFY(block.text().isEmpty() || !block.text().front().isLowSurrogate());
+    }
+    // Saved byte for byte, and again once the text was edited and read back
+    // from the editor.
+    QCOMPARE(window.saveConfig(), file);
+    window.type(QStringLiteral("x"));
+    window.editor().textCursor().deletePreviousChar();
+    QCOMPARE(window.saveConfig(QStringLiteral("again.cfg")), file);
+}
+
+void TestEditPage::editsInACutLineAreSavedAsTyped()
+{
+    const QByteArray file = commandsOnOneLine();
+    EditPage window;
+    writeFile(window.path(QStringLiteral("in.cfg")), file);
+    window.openFile(QStringLiteral("in.cfg"));
+    QPlainTextEdit& editor = window.editor();
+    QVERIFY(editor.document()->blockCount() > 2);
+
+    // Where the player puts the cursor: after a command, and at the start of
+    // a display line, right behind a soft break.
+    const auto placeAfter = [&editor](const QString& text) {
+        editor.setTextCursor(editor.document()->find(text));
+        QVERIFY2(editor.textCursor().hasSelection(), qPrintable(text));
+        editor.moveCursor(QTextCursor::Right);
+    };
+    placeAfter(QStringLiteral("echo 1234;"));
+    QTest::keyClicks(&editor, QStringLiteral("say hi;"));
+    placeAfter(QStringLiteral("echo 2345;"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    // A line end before the second display line's first command leaves an
+    // empty display line behind the soft break; what is pasted or typed
+    // there is text like any other, its line ends too.
+    const QTextBlock second = editor.document()->findBlockByNumber(1);
+    const QByteArray secondStart = second.text().left(second.text().indexOf(u';') + 1).toLatin1();
+    editor.setTextCursor(QTextCursor(second));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, QStringLiteral("Z"));
+    editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(1)));
+    QVERIFY(editor.textCursor().block().text().isEmpty());
+    editor.insertPlainText(QStringLiteral("p\nq"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+
+    QByteArray typed = file;
+    typed.replace("echo 1234;", "echo 1234;say hi;");
+    typed.replace("echo 2345;", "echo 2345;\r\n");
+    const qsizetype at = typed.indexOf(secondStart);
+    QVERIFY(at > 0);
+    typed.insert(at, "p\r\nq\r\n\r\nZ");
+    QCOMPARE(window.saveConfig(), typed);
+
+    // Backspace at the start of a display line takes the soft break before
+    // it: the display lines join, the text stays; undone, it comes back as
+    // a soft break, no line end.
+    editor.setTextCursor(QTextCursor(editor.document()->lastBlock()));
+    const int blocks = editor.document()->blockCount();
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QCOMPARE(editor.document()->blockCount(), blocks - 1);
+    QCOMPARE(window.saveConfig(QStringLiteral("joined.cfg")), typed);
+
+    // Undone to the end, the file's own bytes again; redone, the edits.
+    while (editor.document()->isUndoAvailable())
+        editor.undo();
+    QCOMPARE(window.saveConfig(QStringLiteral("undone.cfg")), file);
+    while (editor.document()->isRedoAvailable())
+        editor.redo();
+    QCOMPARE(window.saveConfig(QStringLiteral("redone.cfg")), typed);
 }
 
 QTEST_MAIN(TestEditPage)
