@@ -1,7 +1,8 @@
 // Open config and Save config through the real window, offscreen, beside the
 // toolkit's own floor: one QPlainTextEdit::setPlainText of the same text, and
 // QSaveFile writing the same bytes. Each runs on a script of 1 MiB and on one
-// of the editor's full capacity.
+// of the editor's full capacity. A script on one long line is opened and
+// typed into beside the same bytes in lines of 256 characters.
 //
 //   build/files-bench/bench/bench_files
 #include "config_codec.h"
