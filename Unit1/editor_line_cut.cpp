@@ -45,59 +45,59 @@ EditorLineCut::EditorLineCut(QPlainTextEdit& editor, TextChanged changed)
 
 void EditorLineCut::show(const QString& text)
 {
-    // The display text, and where its soft breaks go in it.
-    QString shown;
-    std::vector<int> breaks;
-    qsizetype copied = 0; // the text before this is in the display text
+    // Where the soft breaks go: before these characters of the text.
+    std::vector<qsizetype> cuts;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
         while (end < text.size() && !isLineEnd(text.at(end)))
             ++end;
         if (end - start > kLongestWholeLine) {
-            if (breaks.empty())
-                shown.reserve(text.size() + text.size() / (kDisplayLine / 2));
-            shown.append(QStringView(text).mid(copied, start - copied));
-            qsizetype from = start;
-            while (end - from > kDisplayLine) {
-                const qsizetype cut = cutAfter(text, from);
-                shown.append(QStringView(text).mid(from, cut - from));
-                breaks.push_back(int(shown.size()));
-                shown.append(QChar::ParagraphSeparator);
-                from = cut;
+            for (qsizetype from = start; end - from > kDisplayLine;) {
+                from = cutAfter(text, from);
+                cuts.push_back(from);
             }
-            copied = from;
         }
         start = end + 1;
     }
-    if (breaks.empty()) {
+    if (cuts.empty()) {
         m_editor.setPlainText(text);
         return;
     }
-    shown.append(QStringView(text).mid(copied));
 
-    // The whole text changes; its report says so in the text's positions, as
-    // the document's own would, closing separator included.
-    const int before = m_document.characterCount() - int(m_breaks.size());
-    m_cutting = true;
-    m_editor.setPlainText(shown);
-    QTextCharFormat soft;
-    soft.setProperty(kSoftBreak, true);
+    // The editor emptied as for any text, then the text put in whole and
+    // the marked separators into it, in one edit the layout hears of once:
+    // the document takes the text in one piece, as it does any text, and no
+    // line is laid out before it is cut.
+    m_editor.setPlainText(QString());
     QTextCursor cursor(&m_document);
-    // The marks are part of the text put in, not an edit to undo.
+    const QTextBlockFormat paragraph = cursor.blockFormat();
+    QTextCharFormat soft = cursor.charFormat();
+    soft.setProperty(kSoftBreak, true);
+    std::vector<int> breaks;
+    breaks.reserve(cuts.size());
+    // The separators are part of the text put in, not an edit to undo.
     const bool undo = m_document.isUndoRedoEnabled();
     m_document.setUndoRedoEnabled(false);
+    m_cutting = true;
     cursor.beginEditBlock();
-    for (const int at : breaks) {
-        cursor.setPosition(at);
-        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(soft);
+    cursor.insertText(text);
+    // The editor's form of a text has one character for each line end, so
+    // the text's positions are the document's.
+    if (m_document.characterCount() == text.size() + 1) {
+        for (const qsizetype cut : cuts) {
+            breaks.push_back(int(cut + qsizetype(breaks.size())));
+            cursor.setPosition(breaks.back());
+            cursor.insertBlock(paragraph, soft);
+        }
     }
     cursor.endEditBlock();
-    m_document.setUndoRedoEnabled(undo);
     m_cutting = false;
+    m_document.setUndoRedoEnabled(undo);
     m_breaks = std::move(breaks);
+    m_editor.moveCursor(QTextCursor::Start);
+    // To the text's readers, the empty editor got the whole text.
     if (m_changed)
-        m_changed(0, before, int(text.size()) + 1);
+        m_changed(0, 0, int(text.size()));
 }
 
 QString EditorLineCut::textOf(const QString& shown) const

@@ -26,7 +26,7 @@ namespace bindsmith {
 class EditorLineCut final : public QObject {
 public:
     static constexpr int kLongestWholeLine = 4096;
-    static constexpr int kDisplayLine = 1024;
+    static constexpr int kDisplayLine = 256;
 
     // What the editor's text changed, in positions of the text itself (as
     // QTextDocument::contentsChange reports, soft breaks left out); cutting
