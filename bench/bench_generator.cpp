@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -108,6 +109,47 @@ void readChoicesThroughTheWindow(benchmark::State& state)
     }
 }
 BENCHMARK(readChoicesThroughTheWindow)->Unit(benchmark::kMillisecond);
+
+// A config of `size` bytes shaped as players' are: the game's own config.cfg,
+// then hand-written settings, binds and unbinds with comments (the tests'
+// userconfig.cfg, over and over, as a long file of aliases and binds would).
+QString realWorldConfig(qsizetype size)
+{
+    const auto read = [](const char* name) {
+        QFile file(QStringLiteral(BINDSMITH_TEST_DATA "/") + QLatin1String(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        return file.readAll();
+    };
+    QByteArray text = read("config.cfg");
+    const QByteArray own = read("userconfig.cfg");
+    while (text.size() < size)
+        text += own;
+    return QString::fromUtf8(text);
+}
+
+// Options > Read choices from script on a 50 KiB real-world-shaped config in
+// the editor, through the window, the key boxes emptied before each reading
+// as above. Its bound is twice Whrite config, above.
+void readChoicesOfARealWorldConfig(benchmark::State& state)
+{
+    WindowOnEditPage page;
+    page.window.findChild<QPlainTextEdit*>(QStringLiteral("memo1"))
+        ->setPlainText(realWorldConfig(50 * 1024));
+    auto* read = page.window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
+    const QList<QComboBox*> boxes = page.window.findChildren<QComboBox*>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (QComboBox* box : boxes)
+            box->setEditText(QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        read->trigger();
+        QCoreApplication::processEvents();
+        page.prompts.messages.clear();
+    }
+}
+BENCHMARK(readChoicesOfARealWorldConfig)->Unit(benchmark::kMillisecond);
 
 // A null writer, so that the reading alone is timed.
 class DiscardingWriter final : public bindsmith::ControlWriter {

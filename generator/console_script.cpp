@@ -1,5 +1,9 @@
 #include "console_script.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace bindsmith {
@@ -35,6 +39,17 @@ void appendCommand(std::string_view text, std::size_t lineNumber,
     }
     if (!command.words.empty())
         commands.push_back(std::move(command));
+}
+
+// A word that is wholly a decimal number, as the game's settings take them.
+std::optional<double> numberIn(std::string_view word)
+{
+    double number = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -131,6 +146,21 @@ bool sameWords(std::span<const ConsoleWord> a, std::span<const ConsoleWord> b)
         return false;
     for (std::size_t at = 0; at < a.size(); ++at) {
         if (!sameConsoleName(a[at].text, b[at].text))
+            return false;
+    }
+    return true;
+}
+
+bool sameSettingWords(std::span<const ConsoleWord> a, std::span<const ConsoleWord> b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        if (sameConsoleName(a[at].text, b[at].text))
+            continue;
+        const auto first = numberIn(a[at].text);
+        const auto second = first ? numberIn(b[at].text) : std::nullopt;
+        if (!second || *first != *second)
             return false;
     }
     return true;

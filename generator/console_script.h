@@ -51,4 +51,9 @@ bool sameConsoleName(std::string_view a, std::string_view b);
 // word was quoted.
 bool sameWords(std::span<const ConsoleWord> a, std::span<const ConsoleWord> b);
 
+// Whether two commands set the same: each pair of words the same by
+// sameConsoleName, or the same number where both are numbers, so that
+// `crosshair "1.000000"` sets what `crosshair 1` does.
+bool sameSettingWords(std::span<const ConsoleWord> a, std::span<const ConsoleWord> b);
+
 } // namespace bindsmith

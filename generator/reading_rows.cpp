@@ -17,7 +17,28 @@ std::size_t bucketOf(std::string_view text)
     return static_cast<unsigned char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);
 }
 
+// clang-format off
+constexpr ScriptLine gameNames[] = {
+    // The game's config.cfg keeps these as settings of their own, and
+    // `setinfo` takes the same names.
+    eitherOr("CheckBox12", "hud_centerid 1", "hud_centerid 0"),
+    eitherOr("CheckBox13", "_vgui_menus 1", "_vgui_menus 0"),
+    eitherOr("CheckBox13", "setinfo _vgui_menus 1", "setinfo _vgui_menus 0"),
+    eitherOr("CheckBox10", "_ah 1", "_ah 0"),
+    eitherOr("CheckBox10", "setinfo _ah 1", "setinfo _ah 0"),
+    // The right hand the game names is the left hand the box ticks, inverted.
+    eitherOr("CheckBox14", "cl_righthand 0", "cl_righthand 1"),
+};
+// clang-format on
+
+// Either/or boxes whose setting a fixed line further down the script writes
+// again (the client-settings block's `crosshair "1.000000"`): the box reads
+// the first line of its setting, so that the script's own line counts.
+constexpr std::string_view firstLineCounts[] = {"CheckBox15"};
+
 } // namespace
+
+std::span<const ScriptLine> gameSpellings() { return gameNames; }
 
 void FrameIndex::add(const Row& row)
 {
@@ -43,6 +64,8 @@ Rows::Rows()
                 kind->push_back(prepared(line));
         }
     }
+    for (const ScriptLine& line : gameSpellings())
+        settings.push_back(prepared(line));
     // Indexed only now: the rows no longer move.
     for (const Row& row : wholeLines)
         wholeLineFrames.add(row);
@@ -77,10 +100,13 @@ Row Rows::prepared(const ScriptLine& line)
     if (known == controls.end())
         known = controls.insert(known, {line.control, isCheckBox});
 
-    Row row{&line, static_cast<std::size_t>(known - controls.begin()), lineFrame(line), {}, {}};
+    Row row{&line, static_cast<std::size_t>(known - controls.begin()), lineFrame(line), {}, {},
+            false};
     if (isCheckBox) {
         row.whenTicked = wordsOf(line.text);
         row.whenUnticked = wordsOf(line.alternative);
+        row.firstLineCounts
+            = std::ranges::find(firstLineCounts, line.control) != std::end(firstLineCounts);
     }
     return row;
 }

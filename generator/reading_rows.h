@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Row {
     std::optional<LineFrame> frame;      // bind, value and framed rows
     std::vector<ConsoleWord> whenTicked; // either/or rows
     std::vector<ConsoleWord> whenUnticked;
+    bool firstLineCounts = false; // either/or rows whose setting the script writes again
 };
 
 // Rows by the first byte of their frame, letter case folded, so that a line
@@ -45,7 +47,9 @@ struct Colour {
 
 // The section tables as reading needs them, by how a line is matched to a
 // row: as a whole line (value and framed rows), as a bind, or as a command of
-// fixed words (either/or and colour rows). Fixed lines set nothing.
+// fixed words (either/or and colour rows). Fixed lines set nothing. Besides
+// the lines the script writes, the settings rows hold the game's own names
+// for the same settings (gameSpellings), which only reading knows.
 class Rows {
 public:
     Rows();
@@ -64,6 +68,10 @@ private:
     std::vector<Row>* rowsOf(ScriptLine::Form form);
     Row prepared(const ScriptLine& line);
 };
+
+// Either/or lines the script never writes: the names the game itself and
+// hand-written configs give the User page's settings.
+std::span<const ScriptLine> gameSpellings();
 
 // Built once, on first use.
 const Rows& rows();

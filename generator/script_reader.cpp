@@ -2,10 +2,12 @@
 
 #include "console_script.h"
 #include "game_keys.h"
+#include "key_table.h"
 #include "reading_rows.h"
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace bindsmith {
@@ -62,6 +64,16 @@ std::string_view rowText(const Row& row, std::string_view text)
     return text;
 }
 
+// The command a bound text runs, as the console runs it: blanks around it
+// and empty commands after it (`flash;`, `drop ; `) make no difference.
+std::string_view runCommand(std::string_view bound)
+{
+    bound = trimmed(bound);
+    while (!bound.empty() && bound.back() == ';')
+        bound = trimmed(bound.substr(0, bound.size() - 1));
+    return bound;
+}
+
 // The command a `bind` gives its key: the console joins the words after the
 // key with one blank, so `bind t impulse 201` binds "impulse 201".
 std::optional<std::string> boundCommand(const ConsoleCommand& command)
@@ -74,14 +86,31 @@ std::optional<std::string> boundCommand(const ConsoleCommand& command)
         joined += ' ';
         joined += words[at].text;
     }
-    return std::string(trimmed(joined));
+    return joined;
 }
+
+// Whether a command sets the same setting as a form of an either/or row:
+// the same words but the value.
+bool isCommandOf(std::span<const ConsoleWord> command, std::span<const ConsoleWord> form)
+{
+    return !form.empty() && command.size() == form.size()
+           && sameWords(command.first(form.size() - 1), form.first(form.size() - 1));
+}
+
+// A bind of a key box's command, as the script wrote it.
+struct SeenBind {
+    std::string key; // as written
+    std::optional<std::string_view> gameKey;
+    std::size_t line = 0;
+};
 
 // What the script said of one control so far.
 struct Said {
     bool said = false;
     bool ticked = false;
+    bool settled = false; // a row whose first line counts has had it
     std::string text;
+    std::vector<SeenBind> binds; // of a key box's command, in the order played
 };
 
 // One script read top to bottom, line by line.
@@ -117,14 +146,15 @@ public:
         for (const Row* row : rows_.bindFrames.candidates(body)) {
             const auto key = insideFrame(body, *row->frame);
             if (key && std::ranges::find(boundRows_, row) == boundRows_.end()) {
-                bind(*row, *key, number);
+                seeBind(*row, *key, number);
                 return;
             }
         }
 
         for (std::size_t at = 0; at < commands_.size(); ++at) {
+            keys_.run(commands_[at], {});
             if (boundRows_[at])
-                bind(*boundRows_[at], commands_[at].words[1].text, number);
+                seeBind(*boundRows_[at], commands_[at].words[1].text, number);
             else
                 setting(commands_[at]);
         }
@@ -135,6 +165,8 @@ public:
         ScriptReading report;
         if (std::ranges::none_of(said_, &Said::said))
             return report;
+        for (const Row& row : rows_.binds)
+            takeKey(row, report.otherBinds);
         for (std::size_t at = 0; at < said_.size(); ++at) {
             const reading::Control& control = rows_.controls[at];
             if (!said_[at].said) {
@@ -147,7 +179,6 @@ public:
                 controls.setText(control.name, said_[at].text);
             report.set.push_back(control.name);
         }
-        report.laterBinds = std::move(laterBinds_);
         return report;
     }
 
@@ -159,33 +190,52 @@ private:
         return said;
     }
 
-    const Row* bindRowOf(const ConsoleCommand& command) const
+    const Row* rowOfCommand(std::string_view bound) const
     {
-        const auto bound = boundCommand(command);
-        if (!bound)
-            return nullptr;
-        const auto row = std::ranges::find_if(
-            rows_.binds, [&](const Row& each) { return sameConsoleName(each.line->text, *bound); });
+        const std::string_view command = runCommand(bound);
+        const auto row = std::ranges::find_if(rows_.binds, [&](const Row& each) {
+            return sameConsoleName(each.line->text, command);
+        });
         return row == rows_.binds.end() ? nullptr : &*row;
     }
 
-    void bind(const Row& row, std::string_view key, std::size_t number)
+    const Row* bindRowOf(const ConsoleCommand& command) const
     {
-        if (said_[row.control].said) {
-            laterBinds_.push_back({rows_.controls[row.control].name, std::string(key), number});
+        const auto bound = boundCommand(command);
+        return bound ? rowOfCommand(*bound) : nullptr;
+    }
+
+    void seeBind(const Row& row, std::string_view key, std::size_t number)
+    {
+        say(row).binds.push_back({std::string(key), gameKeyName(key), number});
+    }
+
+    // The key box takes, of the keys that run its command once the script
+    // has run, the one bound last; when none does, the key of the command's
+    // last bind. The other binds of its command are reported.
+    void takeKey(const Row& row, std::vector<OtherBind>& others)
+    {
+        Said& said = said_[row.control];
+        if (said.binds.empty())
             return;
+        const auto holds = [&](const SeenBind& bind) {
+            const KeyBinding* binding = bind.gameKey ? keys_.find(*bind.gameKey) : nullptr;
+            return binding && rowOfCommand(binding->command) == &row;
+        };
+        const auto held = std::ranges::find_if(said.binds.rbegin(), said.binds.rend(), holds);
+        const auto taken = held == said.binds.rend() ? said.binds.end() - 1 : held.base() - 1;
+        said.text = taken->gameKey.value_or(taken->key);
+        for (auto bind = said.binds.begin(); bind != said.binds.end(); ++bind) {
+            if (bind != taken)
+                others.push_back({rows_.controls[row.control].name, bind->key, bind->line});
         }
-        say(row).text = gameKeyName(key).value_or(key);
     }
 
     void setting(const ConsoleCommand& command)
     {
         for (const Row& row : rows_.settings) {
             if (row.line->form == ScriptLine::Form::EitherOr) {
-                if (sameWords(command.words, row.whenTicked))
-                    say(row).ticked = true;
-                else if (sameWords(command.words, row.whenUnticked))
-                    say(row).ticked = false;
+                eitherOr(row, command);
                 continue;
             }
             const auto colour
@@ -197,11 +247,26 @@ private:
         }
     }
 
+    void eitherOr(const Row& row, const ConsoleCommand& command)
+    {
+        Said& said = said_[row.control];
+        if (said.settled)
+            return;
+        if (sameSettingWords(command.words, row.whenTicked))
+            say(row).ticked = true;
+        else if (sameSettingWords(command.words, row.whenUnticked))
+            say(row).ticked = false;
+        // A row whose first line counts takes the first command of its
+        // setting, whatever the value.
+        if (row.firstLineCounts && isCommandOf(command.words, row.whenTicked))
+            said.settled = true;
+    }
+
     const reading::Rows& rows_;
     std::vector<Said> said_;               // by the place of the control in rows_.controls
+    KeyTable keys_;                        // the game's keys as the script has set them so far
     std::vector<ConsoleCommand> commands_; // the current line's, kept for their room
     std::vector<const Row*> boundRows_;    // the bind row of each of those, if any
-    std::vector<LaterBind> laterBinds_;
 };
 
 } // namespace

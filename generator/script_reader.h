@@ -9,9 +9,8 @@
 
 namespace bindsmith {
 
-// A bind of a command that an earlier bind in the script already gave a key:
-// the box keeps the first.
-struct LaterBind {
+// A bind of a key box's command whose key the box did not take.
+struct OtherBind {
     std::string_view control;
     std::string key;      // as the script writes it
     std::size_t line = 0; // counted from 1
@@ -24,7 +23,7 @@ struct ScriptReading {
     // The controls a script can set but this one says nothing about; empty
     // when it set nothing at all.
     std::vector<std::string_view> unmentioned;
-    std::vector<LaterBind> laterBinds;
+    std::vector<OtherBind> otherBinds; // in the order of the tables, then of the script
 
     bool nothingRead() const { return set.empty(); }
 };
@@ -32,16 +31,23 @@ struct ScriptReading {
 // Sets the controls from a script (UTF-8 bytes, any line ends), walking the
 // same section tables the generator writes from, so that a script the
 // generator wrote sets the controls it was written from:
-// - a bind row's box takes the key of the first top-level `bind` of the
-//   row's command (blanks around it and letter case ignored); a game key name
-//   takes its one spelling, any other key stays as written;
+// - a bind row's box takes, of the keys that hold the row's command once the
+//   script has run (the game's key table played through every `bind`,
+//   `unbind` and `unbindall`), the one bound last; when no key holds it, the
+//   key of the command's last bind. Commands compare with blanks around them,
+//   empty commands after them and letter case ignored; a game key name takes
+//   its one spelling, any other key stays as written;
 // - a value row's control takes the value of the last line in the row's form
 //   as the game reads it (settingValue: up to a comment, blanks at its ends
 //   and the quotes of one quoted word left out); a comment line's or framed
 //   row's control takes the rest of its line as it stands, less the double
 //   quotes when it is one quoted word;
-// - an either/or row's box follows the last command of either form, and the
-//   colour box the last command that is the colour line of a colour name.
+// - an either/or row's box follows the last command of either form, or of
+//   the game's own names for the setting (gameSpellings), numbers comparing
+//   as numbers; a box whose setting the script writes again further down
+//   (crosshair) follows the first command of its setting instead;
+// - the colour box follows the last command that is the colour line of a
+//   colour name.
 // Nothing else is touched. When nothing matched, nothing is set at all.
 // Written again, the controls give the same script, but for texts whose
 // reading is left open by the script itself: a game key name in other letter

@@ -7,6 +7,7 @@
 #include "generator.h"
 #include "golden.h"
 #include "key_names.h"
+#include "reading_rows.h"
 #include "script_fixtures.h"
 #include "script_order.h"
 #include "script_reader.h"
@@ -140,7 +141,7 @@ bool reportsAGeneratedScript(const ScriptReading& reading, bool hasColourName)
         expectedUnmentioned.push_back("ComboBox24");
     }
     return reading.set == expectedSet && reading.unmentioned == expectedUnmentioned
-           && reading.laterBinds.empty();
+           && reading.otherBinds.empty();
 }
 
 // What each row of a generated state may hold; texts wholly in double quotes,
@@ -267,7 +268,7 @@ bool readsConsistently(std::string_view text, MapWriter& writer, ScriptReading& 
     const std::set<std::string_view> once(reading.set.begin(), reading.set.end());
     const bool nothing = reading.set.empty();
     return named == reported && once.size() == reading.set.size()
-           && (!nothing || (reading.unmentioned.empty() && reading.laterBinds.empty()))
+           && (!nothing || (reading.unmentioned.empty() && reading.otherBinds.empty()))
            && (nothing
                || reading.set.size() + reading.unmentioned.size() == readableControls().size());
 }
@@ -287,7 +288,9 @@ private Q_SLOTS:
     void everyListedNameIsAGameKeyAsItStands();
     void readsEachRowKind_data();
     void readsEachRowKind();
-    void readsTheGamesOwnConfig();
+    void readsTheGamesFiles_data();
+    void readsTheGamesFiles();
+    void gameSpellingsNameTheTablesCheckBoxes();
     void leavesControlsWithoutALineAlone();
     void roundTripGivesTheSameScript_data();
     void roundTripGivesTheSameScript();
@@ -450,7 +453,7 @@ void TestScriptReader::readsEachRowKind_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QStringList>("calls");
-    QTest::addColumn<QStringList>("laterBinds");
+    QTest::addColumn<QStringList>("otherBinds");
     const QStringList none;
 
     // Bind rows.
@@ -478,11 +481,61 @@ void TestScriptReader::readsEachRowKind_data()
         << QByteArray("bind t impulse 201") << QStringList{"ComboBox18=t"} << none;
     QTest::newRow("command name in capitals")
         << QByteArray("BIND z +speed") << QStringList{"ComboBox7=z"} << none;
-    QTest::newRow("first bind of a command counts")
-        << QByteArray("bind a +jump\nbind B +jump\nbind c +JUMP") << QStringList{"ComboBox5=a"}
-        << QStringList{"ComboBox5=B@2", "ComboBox5=c@3"};
+    QTest::newRow("of the keys that hold it, the one bound last")
+        << QByteArray("bind a +jump\nbind B +jump\nbind c +JUMP") << QStringList{"ComboBox5=c"}
+        << QStringList{"ComboBox5=a@1", "ComboBox5=B@2"};
+    QTest::newRow("the game's key order: enter, then mouse1")
+        << QByteArray("bind \"ENTER\" \"+attack\"\nbind \"MOUSE1\" \"+attack\"")
+        << QStringList{"ComboBox8=mouse1"} << QStringList{"ComboBox8=ENTER@1"};
+    QTest::newRow("the game's key order: brackets, then the wheel")
+        << QByteArray("bind [ invprev\nbind ] invnext\nbind MWHEELDOWN invnext\n"
+                      "bind MWHEELUP invprev")
+        << QStringList{"ComboBox14=mwheeldown", "ComboBox15=mwheelup"}
+        << QStringList{"ComboBox14=]@2", "ComboBox15=[@1"};
+    QTest::newRow("a key bound again to something else drops out")
+        << QByteArray("bind a +jump\nbind b +jump\nbind b +duck")
+        << QStringList{"ComboBox5=a", "ComboBox6=b"} << QStringList{"ComboBox5=b@2"};
+    QTest::newRow("an unbound key drops out")
+        << QByteArray("bind a +jump\nbind b +jump\nunbind B") << QStringList{"ComboBox5=a"}
+        << QStringList{"ComboBox5=b@2"};
+    QTest::newRow("unbindall drops every key before it")
+        << QByteArray("bind a +jump\nunbindall\nbind c +jump") << QStringList{"ComboBox5=c"}
+        << QStringList{"ComboBox5=a@1"};
+    QTest::newRow("no key holds it: its last bind")
+        << QByteArray("bind a +jump\nbind b +jump\nUNBINDALL") << QStringList{"ComboBox5=b"}
+        << QStringList{"ComboBox5=a@1"};
+    QTest::newRow("no key holds it: a slot bind took the key")
+        << QByteArray("bind 2 +jump\nbind 1 +jump\nbind 1 slot1\nbind 2 slot2")
+        << QStringList{"ComboBox5=1"} << QStringList{"ComboBox5=2@1"};
+    QTest::newRow("a key the game does not know holds nothing")
+        << QByteArray("bind a +jump\nbind \"Space Bar\" +jump") << QStringList{"ComboBox5=a"}
+        << QStringList{"ComboBox5=Space Bar@2"};
+    QTest::newRow("no key holds it: a key the game does not know")
+        << QByteArray("bind a +jump\nbind \"Space Bar\" +jump\nbind a +duck")
+        << QStringList{"ComboBox5=Space Bar", "ComboBox6=a"} << QStringList{"ComboBox5=a@1"};
+    QTest::newRow("the same key in other letter case")
+        << QByteArray("bind a +jump\nbind A +jump") << QStringList{"ComboBox5=a"}
+        << QStringList{"ComboBox5=a@1"};
+    QTest::newRow("a bind with no command unbinds nothing")
+        << QByteArray("bind a +jump\nbind b +jump\nbind b") << QStringList{"ComboBox5=b"}
+        << QStringList{"ComboBox5=a@1"};
+    QTest::newRow("a bind of an empty command unbinds")
+        << QByteArray("bind a +jump\nbind b +jump\nbind b \"\"") << QStringList{"ComboBox5=a"}
+        << QStringList{"ComboBox5=b@2"};
+    QTest::newRow("an empty command after it")
+        << QByteArray(R"(bind ";" "flash;")") << QStringList{"ComboBox50=;"} << none;
+    QTest::newRow("empty commands and blanks after it")
+        << QByteArray(R"(bind "g" "drop ; ;  ")") << QStringList{"ComboBox16=g"} << none;
+    QTest::newRow("a key holding its command with an empty one after it")
+        << QByteArray("bind a \"+jump;\"\nbind b +jump\nbind b +duck")
+        << QStringList{"ComboBox5=a", "ComboBox6=b"} << QStringList{"ComboBox5=b@2"};
+    QTest::newRow("a second command is no empty one")
+        << QByteArray(R"(bind k "+jump;+duck")") << none << none;
     QTest::newRow("two binds on one line") << QByteArray(R"(bind "w" "+forward"; bind "s" "+back")")
                                            << QStringList{"ComboBox1=w", "ComboBox2=s"} << none;
+    QTest::newRow("two binds of a command on one line, the later")
+        << QByteArray("bind a +jump; bind b +jump") << QStringList{"ComboBox5=b"}
+        << QStringList{"ComboBox5=a@1"};
     QTest::newRow("set in table order") << QByteArray("bind s +back\rbind w +forward")
                                         << QStringList{"ComboBox1=w", "ComboBox2=s"} << none;
     QTest::newRow("comment after a bind")
@@ -546,8 +599,39 @@ void TestScriptReader::readsEachRowKind_data()
         << QByteArray("m_filter 1; m_filter 0") << QStringList{"CheckBox3: unticked"} << none;
     QTest::newRow("neither form") << QByteArray("m_filter 2") << none << none;
     QTest::newRow("a word more") << QByteArray("m_filter 1 1") << none << none;
-    QTest::newRow("same variable, other value")
-        << QByteArray(R"(crosshair "1.000000")") << none << none;
+    QTest::newRow("numbers compare as numbers")
+        << QByteArray(R"(hud_fastswitch "1.000000"; m_filter 0.0; net_graph 3e0)")
+        << QStringList{"CheckBox2: ticked", "CheckBox3: unticked", "CheckBox6: ticked"} << none;
+    QTest::newRow("another number") << QByteArray("m_filter 0.5") << none << none;
+    QTest::newRow("a word that is no number")
+        << QByteArray("m_filter one; m_filter 1x; m_filter inf") << none << none;
+    QTest::newRow("the game's hud_centerid")
+        << QByteArray(R"(hud_centerid "0.000000")") << QStringList{"CheckBox12: unticked"} << none;
+    QTest::newRow("the game's _vgui_menus")
+        << QByteArray(R"(_vgui_menus "1")") << QStringList{"CheckBox13: ticked"} << none;
+    QTest::newRow("the game's _vgui_menus through setinfo")
+        << QByteArray(R"(setinfo "_vgui_menus" "0")") << QStringList{"CheckBox13: unticked"}
+        << none;
+    QTest::newRow("the game's _ah")
+        << QByteArray("_ah 1") << QStringList{"CheckBox10: ticked"} << none;
+    QTest::newRow("the game's _ah through setinfo")
+        << QByteArray("SETINFO _AH 0") << QStringList{"CheckBox10: unticked"} << none;
+    QTest::newRow("right hand is not left hand")
+        << QByteArray(R"(cl_righthand "1")") << QStringList{"CheckBox14: unticked"} << none;
+    QTest::newRow("left hand is not right hand")
+        << QByteArray("cl_righthand 0") << QStringList{"CheckBox14: ticked"} << none;
+    QTest::newRow("the script's name and the game's, the last counts")
+        << QByteArray("setinfo lefthand 1\ncl_righthand 1\nsetinfo hud_centerid 0\nhud_centerid 1")
+        << QStringList{"CheckBox12: ticked", "CheckBox14: unticked"} << none;
+    QTest::newRow("a game name with another value")
+        << QByteArray("cl_righthand 2; hud_centerid 5") << none << none;
+    QTest::newRow("crosshair as the game writes it")
+        << QByteArray(R"(crosshair "1.000000")") << QStringList{"CheckBox15: ticked"} << none;
+    QTest::newRow("crosshair: the first line counts")
+        << QByteArray("crosshair 0\ncrosshair \"1.000000\"") << QStringList{"CheckBox15: unticked"}
+        << none;
+    QTest::newRow("crosshair: a first line of neither value")
+        << QByteArray("crosshair 2\ncrosshair 1") << none << none;
 
     // The colour row.
     QTest::newRow("colour line") << QByteArray(R"(con_color "300 3 3")")
@@ -566,44 +650,159 @@ void TestScriptReader::readsEachRowKind()
 {
     QFETCH(QByteArray, script);
     QFETCH(QStringList, calls);
-    QFETCH(QStringList, laterBinds);
+    QFETCH(QStringList, otherBinds);
     MapReader controls;
     MapWriter writer(controls);
     ScriptReading reading;
     QVERIFY(readsConsistently(bytes(script), writer, reading));
     QCOMPARE(listOf(writer.calls), calls);
-    QStringList later;
-    for (const LaterBind& bind : reading.laterBinds)
-        later << qs(bind.control) + '=' + qs(bind.key) + '@' + QString::number(bind.line);
-    QCOMPARE(later, laterBinds);
+    QStringList others;
+    for (const OtherBind& bind : reading.otherBinds)
+        others << qs(bind.control) + '=' + qs(bind.key) + '@' + QString::number(bind.line);
+    QCOMPARE(others, otherBinds);
 }
 
-void TestScriptReader::readsTheGamesOwnConfig()
+void TestScriptReader::readsTheGamesFiles_data()
 {
-    const QByteArray config = bindsmith::testing::readTestData(QStringLiteral("game_config.cfg"));
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("otherBinds");
+
+    // As the game writes it: binds in the order of the game's key numbers
+    // (ENTER before MOUSE1, `[` and `]` before the wheel, `w` before UPARROW),
+    // every setting quoted, the hand's and menus' settings under the game's
+    // own names.
+    QTest::newRow("config.cfg") << QStringList{"config.cfg"}
+                                << QStringList{
+                                       "Edit1=Lazy Fox",       "ComboBox1=uparrow",
+                                       "ComboBox2=downarrow",  "ComboBox3=d",
+                                       "ComboBox4=a",          "ComboBox5=space",
+                                       "ComboBox6=ctrl",       "ComboBox7=shift",
+                                       "ComboBox8=mouse1",     "ComboBox9=mouse2",
+                                       "ComboBox10=r",         "ComboBox16=g",
+                                       "ComboBox13=q",         "ComboBox14=mwheeldown",
+                                       "ComboBox15=mwheelup",  "ComboBox17=e",
+                                       "ComboBox18=t",         "ComboBox19=y",
+                                       "ComboBox20=u",         "ComboBox21=f",
+                                       "ComboBox22=n",         "CheckBox10: ticked",
+                                       "CheckBox12: ticked",   "CheckBox13: unticked",
+                                       "CheckBox14: unticked", "CheckBox15: ticked",
+                                       "CheckBox2: ticked",    "Edit4=3.000000",
+                                       "Edit5=1.200000",       "CheckBox3: unticked",
+                                       "Edit2=600",            "CheckBox6: unticked",
+                                       "ComboBox29=tab",       "ComboBox32=b",
+                                       "ComboBox33=,",         "ComboBox34=.",
+                                       "ComboBox35=o",
+                                   }
+                                << QStringList{"ComboBox1=w@49", "ComboBox2=s@46",
+                                               "ComboBox8=ENTER@6", "ComboBox14=]@28",
+                                               "ComboBox15=[@27"};
+    // Written by hand: comments after values, blanks, unquoted words, a `;`
+    // after a bound command, setinfo with the game's names.
+    QTest::newRow("userconfig.cfg")
+        << QStringList{"userconfig.cfg"}
+        << QStringList{
+               "Edit1=Lazy Fox",     "ComboBox5=v",          "ComboBox6=shift",
+               "ComboBox7=mouse4",   "ComboBox9=mouse3",     "ComboBox16=g",
+               "CheckBox10: unticked", "CheckBox12: unticked", "CheckBox13: ticked",
+               "CheckBox14: ticked", "CheckBox15: ticked",   "CheckBox2: ticked",
+               "Edit4=2.2",          "Edit5=1.05",           "CheckBox3: unticked",
+               "Edit2=1000",         "CheckBox6: unticked",  "ComboBox32=F4",
+               "ComboBox35=F3",      "ComboBox50=;",
+           }
+        << QStringList{};
+    // The game runs userconfig.cfg at the end of config.cfg: its binds and
+    // unbinds change what config.cfg bound.
+    QTest::newRow("config.cfg, then userconfig.cfg")
+        << QStringList{"config.cfg", "userconfig.cfg"}
+        << QStringList{
+               "Edit1=Lazy Fox",       "ComboBox1=uparrow",    "ComboBox2=downarrow",
+               "ComboBox3=d",          "ComboBox4=a",          "ComboBox5=v",
+               "ComboBox6=shift",      "ComboBox7=mouse4",     "ComboBox8=mouse1",
+               "ComboBox9=mouse3",     "ComboBox10=r",         "ComboBox16=g",
+               "ComboBox13=q",         "ComboBox14=mwheeldown", "ComboBox15=mwheelup",
+               "ComboBox17=e",         "ComboBox18=t",         "ComboBox19=y",
+               "ComboBox20=u",         "ComboBox21=f",         "ComboBox22=n",
+               "CheckBox10: unticked", "CheckBox12: unticked", "CheckBox13: ticked",
+               "CheckBox14: ticked",   "CheckBox15: ticked",   "CheckBox2: ticked",
+               "Edit4=2.2",            "Edit5=1.05",           "CheckBox3: unticked",
+               "Edit2=1000",           "CheckBox6: unticked",  "ComboBox29=tab",
+               "ComboBox32=F4",        "ComboBox33=,",         "ComboBox34=.",
+               "ComboBox35=F3",        "ComboBox50=;",
+           }
+        << QStringList{"ComboBox1=w@49",     "ComboBox2=s@46",      "ComboBox5=SPACE@8",
+                       "ComboBox6=CTRL@59",  "ComboBox7=SHIFT@60",  "ComboBox8=ENTER@6",
+                       "ComboBox9=MOUSE2@74", "ComboBox16=g@36",    "ComboBox14=]@28",
+                       "ComboBox15=[@27",    "ComboBox32=b@31",     "ComboBox35=o@43"};
+    // An older config.cfg with lines added by hand after the game's.
+    QTest::newRow("config.cfg edited by hand")
+        << QStringList{"game_config.cfg"}
+        << QStringList{
+               "Edit1=Lazy Fox",    "ComboBox1=uparrow",     "ComboBox2=downarrow",
+               "ComboBox3=d",       "ComboBox4=a",           "ComboBox5=space",
+               "ComboBox6=ctrl",    "ComboBox7=z",           "ComboBox8=mouse1",
+               "ComboBox9=mouse2",  "ComboBox10=r",          "ComboBox16=x",
+               "ComboBox13=q",      "ComboBox14=mwheeldown", "ComboBox15=mwheelup",
+               "ComboBox17=e",      "ComboBox18=t",          "ComboBox19=y",
+               "ComboBox20=u",      "ComboBox21=f",          "ComboBox22=n",
+               "CheckBox10: unticked", "CheckBox12: ticked", "CheckBox13: ticked",
+               "CheckBox15: ticked", "CheckBox2: ticked",    "Edit4=2.500000",
+               "Edit5=1.200000",    "CheckBox3: unticked",   "Edit2=600",
+               "CheckBox6: unticked", "ComboBox29=tab",      "ComboBox32=b",
+               "ComboBox33=,",      "ComboBox34=.",          "ComboBox35=o",
+           }
+        << QStringList{"ComboBox1=W@44", "ComboBox2=S@41"};
+}
+
+void TestScriptReader::readsTheGamesFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, otherBinds);
+    QByteArray text;
+    for (const QString& file : files)
+        text += bindsmith::testing::readTestData(file);
     MapReader controls;
     MapWriter writer(controls);
     ScriptReading reading;
-    QVERIFY(readsConsistently(bytes(config), writer, reading));
-    const QStringList expected = {
-        "Edit1=Lazy Fox",    "ComboBox1=w",           "ComboBox2=s",         "ComboBox3=d",
-        "ComboBox4=a",       "ComboBox5=space",       "ComboBox6=ctrl",      "ComboBox7=z",
-        "ComboBox8=mouse1",  "ComboBox9=mouse2",      "ComboBox10=r",        "ComboBox16=x",
-        "ComboBox13=q",      "ComboBox14=mwheeldown", "ComboBox15=mwheelup", "ComboBox17=e",
-        "ComboBox18=t",      "ComboBox19=y",          "ComboBox20=u",        "ComboBox21=f",
-        "ComboBox22=n",      "CheckBox10: unticked",  "CheckBox13: ticked",  "CheckBox15: ticked",
-        "CheckBox2: ticked", "Edit4=2.500000",        "Edit5=1.200000",      "CheckBox3: unticked",
-        "Edit2=600",         "CheckBox6: unticked",   "ComboBox29=tab",      "ComboBox32=b",
-        "ComboBox33=,",      "ComboBox34=.",          "ComboBox35=o",
-    };
-    QCOMPARE(listOf(writer.calls), expected);
-    QStringList later;
-    for (const LaterBind& bind : reading.laterBinds)
-        later << qs(bind.control) + '=' + qs(bind.key);
-    QCOMPARE(later, (QStringList{"ComboBox1=UPARROW", "ComboBox2=DOWNARROW"}));
+    QVERIFY(readsConsistently(bytes(text), writer, reading));
+    QCOMPARE(listOf(writer.calls), calls);
+    QStringList others;
+    for (const OtherBind& bind : reading.otherBinds)
+        others << qs(bind.control) + '=' + qs(bind.key) + '@' + QString::number(bind.line);
+    QCOMPARE(others, otherBinds);
     for (const char* silent : {"Edit8", "Edit3", "ComboBox24", "CheckBox11", "ComboBox54"})
         QVERIFY2(std::ranges::find(reading.unmentioned, silent) != reading.unmentioned.end(),
                  silent);
+
+    // What was read, written into a script and read again, stays.
+    const RoundTrip trip = roundTrip(controls);
+    QVERIFY2(trip.second == trip.first, qPrintable(firstDifference(trip.first, trip.second)));
+}
+
+void TestScriptReader::gameSpellingsNameTheTablesCheckBoxes()
+{
+    // Each of the game's names reads into a check box that the script's own
+    // either/or line writes, and reads the same way as that line: ticked and
+    // unticked forms of one setting each, with the same value words.
+    const auto spellings = reading::gameSpellings();
+    QVERIFY(!spellings.empty());
+    for (const ScriptLine& spelling : spellings) {
+        QCOMPARE(spelling.form, Form::EitherOr);
+        bool written = false;
+        for (const ScriptSection* section : scriptSections()) {
+            for (const ScriptLine& row : *section)
+                written
+                    = written || (row.form == Form::EitherOr && row.control == spelling.control);
+        }
+        QVERIFY2(written, std::string(spelling.control).c_str());
+        const auto ticked = reading::wordsOf(spelling.text);
+        const auto unticked = reading::wordsOf(spelling.alternative);
+        QVERIFY(ticked.size() >= 2 && ticked.size() == unticked.size());
+        QVERIFY(sameWords(std::span(ticked).first(ticked.size() - 1),
+                          std::span(unticked).first(unticked.size() - 1)));
+        QVERIFY(!sameSettingWords(ticked, unticked));
+    }
 }
 
 void TestScriptReader::leavesControlsWithoutALineAlone()
