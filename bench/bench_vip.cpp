@@ -29,7 +29,8 @@ using bindsmith::testing::FakePrompts;
 struct Window {
     FakePrompts prompts;
     QTemporaryDir folder;
-    bindsmith::VipSettings settings{folder.filePath(QStringLiteral("vip.ini"))};
+    bindsmith::VipSettings settings{folder.filePath(QStringLiteral("vip.ini")),
+                                    bindsmith::AccessCodeScheme::interactive()};
     bindsmith::TForm1 form{{prompts, folder.path() + u'/'}};
     QLineEdit* name = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     QLineEdit* code = form.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
