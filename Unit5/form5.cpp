@@ -1,5 +1,6 @@
 #include "form5.h"
 
+#include "home_folder.h"
 #include "password_edit.h"
 #include "user_prompts.h"
 #include "vip_settings.h"
@@ -37,6 +38,7 @@ const Field fields[] = {
 
 QString messageFor(VipSettings::Change change, const QString& filePath)
 {
+    const QString shownFile = shownPath(filePath);
     switch (change) {
     case VipSettings::Change::Changed:
         return TForm5::tr("The VIP access password has been changed.");
@@ -49,13 +51,13 @@ QString messageFor(VipSettings::Change change, const QString& filePath)
     case VipSettings::Change::NotUnderstood:
         return TForm5::tr("The settings file %1 holds lines this program cannot rewrite safely. "
                           "The VIP access password has not been changed.")
-            .arg(filePath);
+            .arg(shownFile);
     case VipSettings::Change::NotStored:
         break;
     }
     return TForm5::tr("The new password cannot be saved in %1. The VIP access password has "
                       "not been changed.")
-        .arg(filePath);
+        .arg(shownFile);
 }
 
 } // namespace

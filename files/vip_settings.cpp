@@ -155,9 +155,14 @@ QString VipSettings::defaultFilePath()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Without HOME, Qt would put the configuration folder under the root
-    // folder ("//.config"); the user database knows the real home folder.
-    if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
-        return homeFolder() + QStringLiteral("/.config/bindsmith/vip.ini");
+    // folder ("//.config"), where the user database knows the real home
+    // folder; with a HOME the toolkit cannot name, under a folder that is
+    // not there (see homeFolder()).
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        const QString home = homeFolder();
+        if (qEnvironmentVariableIsEmpty("HOME") || shownPath(home) != home)
+            return home + QStringLiteral("/.config/bindsmith/vip.ini");
+    }
 #endif
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                            + QStringLiteral("/bindsmith/vip.ini"));
