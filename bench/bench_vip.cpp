@@ -173,6 +173,21 @@ private:
     qint64 m_turns = 0;
 };
 
+// Runs the event loop as the program does, waiting in it between events,
+// until `done` says so; it is asked every millisecond.
+template <typename Done>
+void runEventLoopUntil(const Done& done)
+{
+    QEventLoop loop;
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&loop, &done] {
+        if (done())
+            loop.quit();
+    });
+    ask.start(1);
+    loop.exec();
+}
+
 void reportStall(benchmark::State& state, double longest)
 {
     state.counters["longest_stall_ms"] = longest;
@@ -189,8 +204,7 @@ void changeStall(benchmark::State& state)
         StallMeter meter;
         state.ResumeTiming();
         changer->clickChange();
-        while (changer->form.isChanging())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        runEventLoopUntil([&changer] { return !changer->form.isChanging(); });
         state.PauseTiming();
         longest = std::max(longest, meter.longestMilliseconds());
         if (changer->prompts.messages
@@ -212,8 +226,7 @@ void idleStall(benchmark::State& state)
         StallMeter meter;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 150)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        runEventLoopUntil([&waited] { return waited.elapsed() >= 150; });
         longest = std::max(longest, meter.longestMilliseconds());
     }
     reportStall(state, longest);
