@@ -1,5 +1,6 @@
 #include "form5.h"
 
+#include "home_folder.h"
 #include "password_edit.h"
 #include "user_prompts.h"
 #include "vip_settings.h"
@@ -37,6 +38,7 @@ const Field fields[] = {
 
 QString messageFor(VipSettings::Change change, const QString& filePath)
 {
+    const QString shownFile = shownPath(filePath);
     switch (change) {
     case VipSettings::Change::Changed:
         return TForm5::tr("The VIP access password has been changed.");
@@ -46,12 +48,16 @@ QString messageFor(VipSettings::Change change, const QString& filePath)
     case VipSettings::Change::EmptyNewCode:
         return TForm5::tr("The new password is empty. The VIP access password has not "
                           "been changed.");
+    case VipSettings::Change::NotUnderstood:
+        return TForm5::tr("The settings file %1 holds lines this program cannot rewrite safely. "
+                          "The VIP access password has not been changed.")
+            .arg(shownFile);
     case VipSettings::Change::NotStored:
         break;
     }
     return TForm5::tr("The new password cannot be saved in %1. The VIP access password has "
                       "not been changed.")
-        .arg(filePath);
+        .arg(shownFile);
 }
 
 } // namespace
@@ -80,23 +86,40 @@ TForm5::TForm5(VipSettings& settings, UserPrompts& prompts, QWidget* parent)
     m_oldCode = edits.at(0);
     m_newCode = edits.at(1);
 
-    auto* change = new QPushButton(tr("Change"), this);
-    change->setObjectName(QStringLiteral("Button1"));
-    change->setGeometry(88, 88, 81, 25);
-    connect(change, &QPushButton::clicked, this, &TForm5::Button1Click);
+    m_changeButton = new QPushButton(tr("Change"), this);
+    m_changeButton->setObjectName(QStringLiteral("Button1"));
+    m_changeButton->setGeometry(88, 88, 81, 25);
+    connect(m_changeButton, &QPushButton::clicked, this, &TForm5::Button1Click);
 }
 
 void TForm5::Button1Click()
 {
-    const VipSettings::Change result
-        = m_settings.changeAccessCode(m_oldCode->text(), m_newCode->text());
+    // Checking the old code and hashing the new one would hold the window
+    // for up to a second; the answer comes back to changeAnswered().
+    if (m_change.start(m_settings.changeRequest(m_oldCode->text(), m_newCode->text())))
+        setWaiting(true);
+}
+
+void TForm5::changeAnswered(const VipSettings::ChangeResult& result)
+{
+    const VipSettings::Change change = m_settings.adopt(result);
+    setWaiting(false);
     // A changed password does not stay typed in the boxes; a refused one
     // stays, for the player to correct.
-    if (result == VipSettings::Change::Changed) {
+    if (change == VipSettings::Change::Changed) {
         m_oldCode->clear();
         m_newCode->clear();
     }
-    m_prompts.showMessage(messageFor(result, m_settings.filePath()));
+    m_prompts.showMessage(messageFor(change, m_settings.filePath()));
+}
+
+void TForm5::setWaiting(bool waiting)
+{
+    // The boxes keep the focus and their text; what the answer is about
+    // cannot be typed over meanwhile.
+    m_changeButton->setEnabled(!waiting);
+    m_oldCode->setReadOnly(waiting);
+    m_newCode->setReadOnly(waiting);
 }
 
 } // namespace bindsmith

@@ -1,8 +1,11 @@
 #include "command_line.h"
 #include "font_configuration_load.h"
 #include "program.h"
+#include "toolkit_start.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -11,7 +14,11 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = bindsmith::answerCommandLine(argc, argv))
         return *status;
     bindsmith::FontConfigurationLoad fonts;
+    // A display named but gone would end in the toolkit's abort.
+    std::optional<bindsmith::ToolkitStart> start(std::in_place,
+                                                 bindsmith::DisplayEnvironment::current());
     QApplication app(argc, argv);
+    start.reset();
     bindsmith::prepareApplication();
     fonts.wait(); // the main window measures its captions as it is built
     bindsmith::Program program;

@@ -24,7 +24,7 @@ void prepareApplication()
 Program::Program()
     : m_translation(QLocale().uiLanguages())
     , m_saveFolder(gameSaveFolder())
-    , m_vipSettings(VipSettings::defaultFilePath())
+    , m_vipSettings(VipSettings::defaultFilePath(), AccessCodeScheme::interactive())
     , m_windows({m_prompts, m_saveFolder}, m_vipSettings)
 {
     m_prompts.setWindow(&m_windows.form1);

@@ -87,7 +87,8 @@ void oneChangeWithTheMapOpen(benchmark::State& state, bool painted, bool flips,
 {
     bindsmith::testing::FakePrompts prompts;
     QTemporaryDir folder;
-    bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")));
+    bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")),
+                               bindsmith::AccessCodeScheme::interactive());
     bindsmith::WindowSet windows({prompts, folder.path() + '/'}, vip);
     windows.form1.makeAllPages();
     windows.form1.show();
@@ -125,7 +126,8 @@ void oneChangePaintedWithoutHints(benchmark::State& state)
 {
     bindsmith::testing::FakePrompts prompts;
     QTemporaryDir folder;
-    bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")));
+    bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")),
+                               bindsmith::AccessCodeScheme::interactive());
     bindsmith::WindowSet windows({prompts, folder.path() + '/'}, vip);
     windows.form1.makeAllPages();
     windows.form1.show();

@@ -2,12 +2,15 @@
 // offscreen: a keystroke's own handling (the access code is checked off the
 // window's thread, so it never waits for Argon2id), beside what one check
 // costs, and the time from typing the code's last letter to the unlocked
-// button.
+// button. And Change in the password changer: the longest the window's event
+// loop stalls while the change runs, beside the same loop left idle and the
+// change run on the window's thread.
 //
 //   build/bench/bench/bench_vip
 #include "access_code.h"
 #include "fake_prompts.h"
 #include "form1.h"
+#include "form5.h"
 #include "vip_settings.h"
 
 #include <QApplication>
@@ -16,9 +19,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,7 +34,8 @@ using bindsmith::testing::FakePrompts;
 struct Window {
     FakePrompts prompts;
     QTemporaryDir folder;
-    bindsmith::VipSettings settings{folder.filePath(QStringLiteral("vip.ini"))};
+    bindsmith::VipSettings settings{folder.filePath(QStringLiteral("vip.ini")),
+                                    bindsmith::AccessCodeScheme::interactive()};
     bindsmith::TForm1 form{{prompts, folder.path() + u'/'}};
     QLineEdit* name = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     QLineEdit* code = form.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
@@ -107,5 +113,145 @@ void buttonFollows(benchmark::State& state)
     }
 }
 BENCHMARK(buttonFollows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// The password changer with the built-in keys at the program's own cost, the
+// old code and a new one typed.
+struct Changer {
+    FakePrompts prompts;
+    QTemporaryDir folder;
+    bindsmith::VipSettings settings{folder.filePath(QStringLiteral("vip.ini")),
+                                    bindsmith::AccessCodeScheme::interactive()};
+    bindsmith::TForm5 form{settings, prompts};
+
+    Changer()
+    {
+        form.findChild<QLineEdit*>(QStringLiteral("MaskEdit9"))->setText(QStringLiteral("quintor"));
+        form.findChild<QLineEdit*>(QStringLiteral("MaskEdit10"))
+            ->setText(QStringLiteral("hunter2"));
+        form.show();
+        QCoreApplication::processEvents();
+    }
+
+    void clickChange() const { form.findChild<QPushButton*>(QStringLiteral("Button1"))->click(); }
+};
+
+// The longest gap between two turns of the event loop while it lives: a
+// timer asks for a turn every millisecond.
+class StallMeter final {
+public:
+    StallMeter()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { turn(); });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.start(1);
+        m_clock.start();
+        // The first turn, so that what follows starts from one.
+        while (m_turns == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // The longest gap so far, with the one running now.
+    double longestMilliseconds()
+    {
+        turn();
+        return static_cast<double>(m_longest) / 1e6;
+    }
+
+private:
+    void turn()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_turns++ > 0)
+            m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    qint64 m_turns = 0;
+};
+
+// Runs the event loop as the program does, waiting in it between events,
+// until `done` says so; it is asked every millisecond.
+template <typename Done>
+void runEventLoopUntil(const Done& done)
+{
+    QEventLoop loop;
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&loop, &done] {
+        if (done())
+            loop.quit();
+    });
+    ask.start(1);
+    loop.exec();
+}
+
+void reportStall(benchmark::State& state, double longest)
+{
+    state.counters["longest_stall_ms"] = longest;
+}
+
+// Change as the player presses it, through its button: the longest stall of
+// the event loop from the press to the answer in its message box.
+void changeStall(benchmark::State& state)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto changer = std::make_unique<Changer>();
+        StallMeter meter;
+        state.ResumeTiming();
+        changer->clickChange();
+        runEventLoopUntil([&changer] { return !changer->form.isChanging(); });
+        state.PauseTiming();
+        longest = std::max(longest, meter.longestMilliseconds());
+        if (changer->prompts.messages
+            != QStringList{QStringLiteral("The VIP access password has been changed.")})
+            state.SkipWithError("the change did not go in");
+        changer.reset();
+        state.ResumeTiming();
+    }
+    reportStall(state, longest);
+}
+BENCHMARK(changeStall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The toolkit's own floor: the same loop with nothing to do, for a while as
+// long as a change.
+void idleStall(benchmark::State& state)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        StallMeter meter;
+        QElapsedTimer waited;
+        waited.start();
+        runEventLoopUntil([&waited] { return waited.elapsed() >= 150; });
+        longest = std::max(longest, meter.longestMilliseconds());
+    }
+    reportStall(state, longest);
+}
+BENCHMARK(idleStall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The same change on the window's thread, as Change ran before: the loop
+// stands still for all of it.
+void changeOnTheWindowsThread(benchmark::State& state)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto changer = std::make_unique<Changer>();
+        StallMeter meter;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(changer->settings.changeAccessCode(QStringLiteral("quintor"),
+                                                                    QStringLiteral("hunter2")));
+        state.PauseTiming();
+        longest = std::max(longest, meter.longestMilliseconds());
+        changer.reset();
+        state.ResumeTiming();
+    }
+    reportStall(state, longest);
+}
+BENCHMARK(changeOnTheWindowsThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace

@@ -37,6 +37,21 @@ QByteArray sha256Of(const QByteArray& salt, const QString& code)
 
 } // namespace
 
+AccessCodeCost AccessCodeCost::interactive()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+AccessCodeCost AccessCodeCost::least()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+AccessCodeScheme AccessCodeScheme::interactive()
+{
+    return {AccessCodeCost::interactive(), AccessCodeHash::builtIn()};
+}
+
 AccessCodeHash AccessCodeHash::builtIn()
 {
     AccessCodeHash hash;
@@ -44,30 +59,29 @@ AccessCodeHash AccessCodeHash::builtIn()
     return hash;
 }
 
-AccessCodeHash AccessCodeHash::of(const QString& code)
+AccessCodeHash AccessCodeHash::of(const QString& code, const AccessCodeCost& cost)
 {
     const QByteArray bytes = code.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> stored{};
     if (!sodiumReady()
         || crypto_pwhash_str(stored.data(), bytes.constData(),
-                             static_cast<unsigned long long>(bytes.size()),
-                             crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+                             static_cast<unsigned long long>(bytes.size()), cost.passes,
+                             cost.memoryBytes)
                != 0)
-        throw std::bad_alloc(); // past start-up, the one way it fails: no room for 64 MiB
+        throw std::bad_alloc(); // past start-up, the one way it fails: no room for the memory
     AccessCodeHash hash;
     hash.m_argon2id = QByteArray(stored.data());
     return hash;
 }
 
-std::optional<AccessCodeHash> AccessCodeHash::fromArgon2id(const QByteArray& stored)
+std::optional<AccessCodeHash> AccessCodeHash::fromArgon2id(const QByteArray& stored,
+                                                           const AccessCodeCost& cost)
 {
     // The string must fit libsodium's buffer with its closing NUL; 0 from
     // the rehash check means a well-formed string with exactly these limits.
     if (!stored.startsWith(crypto_pwhash_argon2id_STRPREFIX)
         || stored.size() >= qsizetype{crypto_pwhash_STRBYTES}
-        || crypto_pwhash_str_needs_rehash(stored.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-               != 0)
+        || crypto_pwhash_str_needs_rehash(stored.constData(), cost.passes, cost.memoryBytes) != 0)
         return std::nullopt;
     AccessCodeHash hash;
     hash.m_argon2id = stored;

@@ -1,5 +1,7 @@
 #include "file_failure.h"
 
+#include "home_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -7,17 +9,17 @@ namespace bindsmith {
 
 QString failureText(FileFailure failure, const QString& path)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shown = QDir::toNativeSeparators(shownPath(path));
     // In the player's language, when the program has a translation for it.
     switch (failure) {
     case FileFailure::CannotCreate:
         return withFullStop(
-            QCoreApplication::translate("FileFailure", "Cannot create file %1").arg(shownPath));
+            QCoreApplication::translate("FileFailure", "Cannot create file %1").arg(shown));
     case FileFailure::WriteError:
         return withFullStop(QCoreApplication::translate("FileFailure", "Stream write error"));
     case FileFailure::CannotOpen:
         return withFullStop(
-            QCoreApplication::translate("FileFailure", "Cannot open file %1").arg(shownPath));
+            QCoreApplication::translate("FileFailure", "Cannot open file %1").arg(shown));
     case FileFailure::TooLarge:
         return withFullStop(
             QCoreApplication::translate("FileFailure", "Text exceeds memo capacity"));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -27,25 +28,53 @@ constexpr char kSaltKey[] = "accessCodeSalt";
 constexpr char kSha256Key[] = "accessCodeHash";
 constexpr std::array kAccessCodeKeys = {kArgon2idKey, kSaltKey, kSha256Key};
 
-// A settings file of a few lines; a larger one is not rewritten.
-constexpr qint64 kMaxFileSize = 1024 * 1024;
-
 QString settingsKey(const char* key) { return QLatin1String(kSection) + u'/' + QLatin1String(key); }
 
-QByteArray hexSetting(const QSettings& settings, const char* key)
+// The keys as the settings reader gives them, before they are judged.
+struct StoredKeys {
+    QString revealWord;
+    QByteArray argon2id;
+    QByteArray salt;
+    QByteArray sha256;
+};
+
+StoredKeys keysIn(const QSettings& settings)
 {
-    return QByteArray::fromHex(settings.value(settingsKey(key)).toString().toLatin1());
+    const auto value
+        = [&settings](const char* key) { return settings.value(settingsKey(key)).toString(); };
+    return {value(kRevealWordKey), value(kArgon2idKey).toLatin1(),
+            QByteArray::fromHex(value(kSaltKey).toLatin1()),
+            QByteArray::fromHex(value(kSha256Key).toLatin1())};
 }
 
-AccessCodeHash storedAccessCode(const QSettings& settings)
+// An empty reveal word would open the area whenever the name box is emptied.
+QString revealWordOf(const StoredKeys& keys)
 {
-    const QByteArray argon2id = settings.value(settingsKey(kArgon2idKey)).toString().toLatin1();
-    if (std::optional<AccessCodeHash> hash = AccessCodeHash::fromArgon2id(argon2id))
+    return keys.revealWord.isEmpty() ? QString::fromLatin1(kDefaultRevealWord) : keys.revealWord;
+}
+
+AccessCodeHash accessCodeOf(const StoredKeys& keys, const AccessCodeScheme& scheme)
+{
+    if (std::optional<AccessCodeHash> hash
+        = AccessCodeHash::fromArgon2id(keys.argon2id, scheme.cost))
         return *hash;
-    if (std::optional<AccessCodeHash> hash = AccessCodeHash::fromSaltedSha256(
-            hexSetting(settings, kSaltKey), hexSetting(settings, kSha256Key)))
+    if (std::optional<AccessCodeHash> hash
+        = AccessCodeHash::fromSaltedSha256(keys.salt, keys.sha256))
         return *hash;
-    return AccessCodeHash::builtIn();
+    return scheme.builtIn;
+}
+
+// What the bytes mean to the settings reader, read from a temporary copy of
+// them (QSettings reads only files); nothing when no copy can be made. The
+// copy is the caller's until it goes, so that two copies alive at once never
+// share a name, which QSettings' cache of parsed files goes by.
+std::optional<StoredKeys> keysOfBytes(const QByteArray& bytes, QTemporaryFile& copy)
+{
+    copy.setFileTemplate(QDir::tempPath() + QStringLiteral("/bindsmith-vip-XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return std::nullopt;
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    return keysIn(settings);
 }
 
 // Whether a line of the settings file, in the section named, sets one of the
@@ -104,59 +133,95 @@ QByteArray withAccessCode(const QByteArray& file, const QByteArray& argon2id)
 
 } // namespace
 
-VipSettings::VipSettings(QString filePath)
+VipSettings::VipSettings(QString filePath, AccessCodeScheme scheme)
     : m_filePath(std::move(filePath))
+    , m_scheme(std::move(scheme))
+    , m_accessCode(m_scheme.builtIn)
 {
+    StoredKeys keys;
     // QSettings opens whatever is at the path and reads it to its end: a
-    // pipe would hold the start until some program wrote into it.
-    if (QFileInfo(m_filePath).isFile()) {
+    // pipe would hold the start until some program wrote into it, and a huge
+    // file until it was read and parsed whole. So it reads only a file that
+    // has just been found to be a regular one of a settings file's size.
+    if (readRegularFile(m_filePath, kMaxFileSize).state == RegularFileRead::State::Read) {
         const QSettings settings(m_filePath, QSettings::IniFormat);
-        m_revealWord = settings.value(settingsKey(kRevealWordKey)).toString();
-        m_accessCode = storedAccessCode(settings);
+        keys = keysIn(settings);
     }
-    // An empty reveal word would open the area whenever the name box is
-    // emptied.
-    if (m_revealWord.isEmpty())
-        m_revealWord = QString::fromLatin1(kDefaultRevealWord);
+    m_revealWord = revealWordOf(keys);
+    m_accessCode = accessCodeOf(keys, m_scheme);
 }
 
 QString VipSettings::defaultFilePath()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Without HOME, Qt would put the configuration folder under the root
-    // folder ("//.config"); the user database knows the real home folder.
-    if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
-        return homeFolder() + QStringLiteral("/.config/bindsmith/vip.ini");
+    // folder ("//.config"), where the user database knows the real home
+    // folder; with a HOME the toolkit cannot name, under a folder that is
+    // not there (see homeFolder()).
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        const QString home = homeFolder();
+        if (qEnvironmentVariableIsEmpty("HOME") || shownPath(home) != home)
+            return home + QStringLiteral("/.config/bindsmith/vip.ini");
+    }
 #endif
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                            + QStringLiteral("/bindsmith/vip.ini"));
 }
 
-VipSettings::Change VipSettings::changeAccessCode(const QString& oldCode, const QString& newCode)
+VipSettings::ChangeRequest VipSettings::changeRequest(const QString& oldCode,
+                                                      const QString& newCode) const
 {
-    if (!isAccessCode(oldCode))
-        return Change::WrongOldCode;
+    return {m_filePath, m_scheme, m_accessCode, oldCode, newCode};
+}
+
+VipSettings::ChangeResult VipSettings::ChangeRequest::run() const
+{
+    if (!accessCode.matches(oldCode))
+        return {Change::WrongOldCode, std::nullopt};
     if (newCode.isEmpty())
-        return Change::EmptyNewCode;
+        return {Change::EmptyNewCode, std::nullopt};
 
     try {
-        const AccessCodeHash hash = AccessCodeHash::of(newCode);
+        AccessCodeHash hash = AccessCodeHash::of(newCode, scheme.cost);
         // The file is rewritten from its bytes, not through QSettings: its
         // status keeps a format error of an earlier read even when the
         // writing went well, and it cannot tell one from the other.
-        const RegularFileRead file = readRegularFile(m_filePath, kMaxFileSize);
+        const RegularFileRead file = readRegularFile(filePath, kMaxFileSize);
         if (file.state == RegularFileRead::State::Unusable)
-            return Change::NotStored;
-        if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-            return Change::NotStored;
-        if (replaceFile(m_filePath, withAccessCode(file.bytes, hash.argon2id())))
-            return Change::NotStored;
-        m_accessCode = hash;
+            return {Change::NotStored, std::nullopt};
+        const QByteArray rewritten = withAccessCode(file.bytes, hash.argon2id());
+
+        // The settings reader takes more spellings than the lines rewritten
+        // here (escaped names such as "%61ccessCodeArgon2id" or "[%76ip]",
+        // sections met twice, a line continued onto the next): so the new
+        // bytes are read as the next start will read them, and written only
+        // when that gives the new code and the reveal word of the file as it
+        // is.
+        QTemporaryFile beforeCopy;
+        QTemporaryFile afterCopy;
+        const std::optional<StoredKeys> before = keysOfBytes(file.bytes, beforeCopy);
+        const std::optional<StoredKeys> after = keysOfBytes(rewritten, afterCopy);
+        if (!before || !after)
+            return {Change::NotStored, std::nullopt};
+        if (after->argon2id != hash.argon2id() || revealWordOf(*after) != revealWordOf(*before))
+            return {Change::NotUnderstood, std::nullopt};
+
+        if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
+            return {Change::NotStored, std::nullopt};
+        if (replaceFile(filePath, rewritten))
+            return {Change::NotStored, std::nullopt};
+        return {Change::Changed, std::move(hash)};
     } catch (const std::exception&) {
         // No memory for the hash: nothing was written.
-        return Change::NotStored;
+        return {Change::NotStored, std::nullopt};
     }
-    return Change::Changed;
+}
+
+VipSettings::Change VipSettings::adopt(const ChangeResult& result)
+{
+    if (result.stored)
+        m_accessCode = *result.stored;
+    return result.change;
 }
 
 } // namespace bindsmith

@@ -152,7 +152,8 @@ int main(int argc, char* argv[])
 
     // The built-in VIP keys, whatever the user's own settings say.
     const QTemporaryDir settingsFolder;
-    VipSettings vipSettings(settingsFolder.filePath(QStringLiteral("vip.ini")));
+    VipSettings vipSettings(settingsFolder.filePath(QStringLiteral("vip.ini")),
+                            AccessCodeScheme::interactive());
     QtPrompts prompts;
     WindowSet windows({prompts, QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\")}, vipSettings);
     prompts.setWindow(&windows.form1);

@@ -883,6 +883,10 @@
         <translation>Новый пароль пуст. Пароль VIP-доступа не изменён.</translation>
     </message>
     <message>
+        <source>The settings file %1 holds lines this program cannot rewrite safely. The VIP access password has not been changed.</source>
+        <translation>Файл настроек %1 содержит строки, которые программа не может безопасно переписать. Пароль VIP-доступа не изменён.</translation>
+    </message>
+    <message>
         <source>The new password cannot be saved in %1. The VIP access password has not been changed.</source>
         <translation>Новый пароль не удаётся сохранить в %1. Пароль VIP-доступа не изменён.</translation>
     </message>

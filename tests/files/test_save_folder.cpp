@@ -1,5 +1,8 @@
 // The game folder Save writes into, found in fake Steam installs under a
 // temporary home folder.
+#include "config_file.h"
+#include "file_failure.h"
+#include "home_folder.h"
 #include "save_folder.h"
 #include "steam_libraries.h"
 #include "vip_settings.h"
@@ -14,6 +17,8 @@
 #include "pipe_rescue.h"
 
 #include <cstring>
+#include <fcntl.h>
+#include <ftw.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -64,6 +69,7 @@ private Q_SLOTS:
     void readsOnlyRegularLibraryLists();
     void homeFromTheUserDatabaseWithoutHome_data();
     void homeFromTheUserDatabaseWithoutHome();
+    void savesUnderAHomeNamedInAnotherEncoding();
 };
 
 void TestSaveFolder::readsSteamLibraryList_data()
@@ -280,6 +286,72 @@ void TestSaveFolder::homeFromTheUserDatabaseWithoutHome()
     QCOMPARE(settings, prefix + QStringLiteral("/.config/bindsmith/vip.ini"));
 #else
     QSKIP("the user database and HOME are Unix's");
+#endif
+}
+
+void TestSaveFolder::savesUnderAHomeNamedInAnotherEncoding()
+{
+#ifdef Q_OS_LINUX
+    // A home folder named in Latin-1 ("café" as c a f 0xE9), which is not
+    // UTF-8, the only encoding the toolkit reads file names in; the game's
+    // folder made in it with the file system's own bytes.
+    QTemporaryDir base;
+    const QByteArray home = QFile::encodeName(base.path()) + "/caf\xE9";
+    const QByteArray game = home + "/.steam/steam" + QFile::encodeName(kGame);
+    // QTemporaryDir cannot name what is inside the folder to remove it.
+    struct RemovedAtTheEnd {
+        QByteArray path;
+        ~RemovedAtTheEnd()
+        {
+            ::nftw(
+                path.constData(),
+                [](const char* name, const struct stat*, int, FTW*) { return ::remove(name); }, 16,
+                FTW_DEPTH | FTW_PHYS);
+        }
+    } const removed{home};
+    QByteArray made;
+    for (const QByteArray& part : game.split('/')) {
+        made += part + '/';
+        if (made.startsWith(home))
+            QCOMPARE(::mkdir(made.constData(), 0700), 0);
+    }
+
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString folder = gameSaveFolder();
+    const QString settings = VipSettings::defaultFilePath();
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    // Save writes where asked, into the folder of those very bytes.
+    const QByteArray script = "bind \"w\" \"+forward\"\n";
+    QVERIFY(!writeConfigFile(folder + QStringLiteral("my.cfg"), script));
+    const QByteArray written = game + "/my.cfg";
+    const int fd = ::open(written.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY2(fd >= 0, written.constData());
+    QByteArray read(script.size() + 1, '\0');
+    const ssize_t got = ::read(fd, read.data(), static_cast<std::size_t>(read.size()));
+    ::close(fd);
+    QCOMPARE(read.left(got), script);
+    // The settings file is looked for there too, not in a folder of another
+    // name.
+    QCOMPARE(shownPath(settings),
+             QFile::decodeName(home) + QStringLiteral("/.config/bindsmith/vip.ini"));
+
+    // Shown by its own name, as best as it can be: U+FFFD for the byte the
+    // toolkit cannot read.
+    const QString shownGame = QFile::decodeName(game);
+    QVERIFY(shownGame.contains(QChar::ReplacementCharacter));
+    QCOMPARE(shownPath(folder), shownGame + u'/');
+    QCOMPARE(failureText(FileFailure::CannotCreate, folder + QStringLiteral("no/such.cfg")),
+             QStringLiteral("Cannot create file ") + shownGame + QStringLiteral("/no/such.cfg."));
+
+#else
+    QSKIP("the toolkit reads file names as UTF-8 on Linux; elsewhere they are UTF-16 or "
+          "normalised UTF-8");
 #endif
 }
 

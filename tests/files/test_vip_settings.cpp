@@ -2,6 +2,7 @@
 // access code kept only as a hash (Argon2id, or the older salted SHA-256), the
 // file rewritten on a change, and the check that runs off the caller's thread.
 #include "access_code_check.h"
+#include "access_code_fixtures.h"
 #include "file_fixtures.h"
 #include "vip_settings.h"
 
@@ -25,6 +26,26 @@ using namespace bindsmith;
 
 namespace {
 
+// The tests that change codes by the dozen keep them at the least cost; those
+// that check the cost itself keep the program's own.
+const AccessCodeScheme& leastCost()
+{
+    static const AccessCodeScheme scheme = testing::leastCostScheme();
+    return scheme;
+}
+
+// A settings file that starts with the [vip] section and an own reveal word
+// and is padded with comment lines to exactly `size` bytes.
+QByteArray settingsFileOfSize(qint64 size)
+{
+    QByteArray bytes("[vip]\nrevealWord=open sesame\n");
+    const QByteArray comment = "; " + QByteArray(61, 'x') + '\n';
+    while (bytes.size() + comment.size() <= size)
+        bytes += comment;
+    bytes += QByteArray(size - bytes.size(), ';');
+    return bytes;
+}
+
 // The lines of a settings file in the older form, where the code is "oldcode"
 // hashed as SHA-256 over a salt and the code.
 QByteArray olderFormLines()
@@ -36,6 +57,8 @@ QByteArray olderFormLines()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(VipSettings::Change)
 
 class TestVipSettings final : public QObject {
     Q_OBJECT
@@ -50,6 +73,7 @@ private Q_SLOTS:
     void settingsUnusableValuesStandForTheDefaults_data();
     void settingsUnusableValuesStandForTheDefaults();
     void settingsKeepOnlyASaltedHash();
+    void theProgramKeepsTheInteractiveCost();
     void hashesAreArgon2idWithTheirOwnSalt();
     void argon2idStringsOfOtherLimitsAreUnusable_data();
     void argon2idStringsOfOtherLimitsAreUnusable();
@@ -57,6 +81,10 @@ private Q_SLOTS:
     void changeFollowsWhatTheFileHolds();
     void olderFormWorksUntilTheNextChange();
     void pipeAsSettingsFileIsNoFile();
+    void filesLargerThanASettingsFileAreBroken_data();
+    void filesLargerThanASettingsFileAreBroken();
+    void changeSaysWhatTheNextStartReads_data();
+    void changeSaysWhatTheNextStartReads();
 
     void checkAnswersOnlyTheNewestText_data();
     void checkAnswersOnlyTheNewestText();
@@ -79,7 +107,7 @@ void TestVipSettings::initTestCase()
 void TestVipSettings::init()
 {
     QFile::remove(settingsPath());
-    m_settings = std::make_unique<VipSettings>(settingsPath());
+    m_settings = std::make_unique<VipSettings>(settingsPath(), leastCost());
 }
 
 void TestVipSettings::cleanup() { m_settings.reset(); }
@@ -146,7 +174,7 @@ void TestVipSettings::settingsUnusableValuesStandForTheDefaults()
         QSettings settings(settingsPath(), QSettings::IniFormat);
         settings.setValue(key, value);
     }
-    const VipSettings settings(settingsPath());
+    const VipSettings settings(settingsPath(), leastCost());
     QCOMPARE(settings.revealWord(), revealWord);
     QVERIFY(settings.isAccessCode(QStringLiteral("quintor")));
 }
@@ -164,7 +192,7 @@ void TestVipSettings::settingsKeepOnlyASaltedHash()
 
     // In force at once, and for the next run that reads the file.
     const VipSettings* const thisRun = m_settings.get();
-    const VipSettings nextRun(settingsPath());
+    const VipSettings nextRun(settingsPath(), leastCost());
     for (const VipSettings* settings : {thisRun, &nextRun}) {
         QVERIFY(settings->isAccessCode(newCode));
         QVERIFY(!settings->isAccessCode(QStringLiteral("quintor")));
@@ -176,22 +204,45 @@ void TestVipSettings::settingsKeepOnlyASaltedHash()
     QVERIFY(testing::readAll(settingsPath()) != stored);
 }
 
+void TestVipSettings::theProgramKeepsTheInteractiveCost()
+{
+    // The store as the program makes it: the compiled-in code opens it, and
+    // a new code is kept at the interactive cost, which the next run takes.
+    VipSettings settings(settingsPath(), AccessCodeScheme::interactive());
+    QVERIFY(settings.isAccessCode(QStringLiteral("quintor")));
+    QVERIFY(!AccessCodeHash::builtIn().argon2id().contains("quintor"));
+    QCOMPARE(settings.changeAccessCode(QStringLiteral("quintor"), QStringLiteral("hunter2")),
+             VipSettings::Change::Changed);
+    const QByteArray stored = testing::readAll(settingsPath());
+    QVERIFY2(stored.contains("accessCodeArgon2id=\"$argon2id$v=19$m=65536,t=2,p=1$"),
+             stored.constData());
+    const VipSettings nextRun(settingsPath(), AccessCodeScheme::interactive());
+    QVERIFY(nextRun.isAccessCode(QStringLiteral("hunter2")));
+
+    // A hash of any other cost is refused as stored, the least included.
+    const AccessCodeHash least = AccessCodeHash::of(QStringLiteral("hunter2"), leastCost().cost);
+    QVERIFY(!AccessCodeHash::fromArgon2id(least.argon2id(), AccessCodeCost::interactive()));
+    QVERIFY(AccessCodeHash::fromArgon2id(least.argon2id(), leastCost().cost));
+    testing::writeFile(settingsPath(), "[vip]\naccessCodeArgon2id=\"" + least.argon2id() + "\"\n");
+    const VipSettings refused(settingsPath(), AccessCodeScheme::interactive());
+    QCOMPARE(refused.accessCode().argon2id(), AccessCodeHash::builtIn().argon2id());
+}
+
 void TestVipSettings::hashesAreArgon2idWithTheirOwnSalt()
 {
     const QString code = QStringLiteral("ключ 42");
-    const AccessCodeHash first = AccessCodeHash::of(code);
-    const AccessCodeHash second = AccessCodeHash::of(code);
+    const AccessCodeCost& cost = leastCost().cost;
+    const AccessCodeHash first = AccessCodeHash::of(code, cost);
+    const AccessCodeHash second = AccessCodeHash::of(code, cost);
     for (const AccessCodeHash* hash : {&first, &second}) {
-        QVERIFY(hash->argon2id().startsWith("$argon2id$v=19$m=65536,t=2,p=1$"));
+        QVERIFY(hash->argon2id().startsWith("$argon2id$v=19$"));
         QVERIFY(hash->matches(code));
         QVERIFY(!hash->matches(code.toUpper()));
         QVERIFY(!hash->matches(code + u' '));
         QVERIFY(!hash->matches(QString()));
-        QVERIFY(AccessCodeHash::fromArgon2id(hash->argon2id()).has_value());
+        QVERIFY(AccessCodeHash::fromArgon2id(hash->argon2id(), cost).has_value());
     }
     QVERIFY(first.argon2id() != second.argon2id());
-    QVERIFY(AccessCodeHash::builtIn().matches(QStringLiteral("quintor")));
-    QVERIFY(!AccessCodeHash::builtIn().argon2id().contains("quintor"));
 }
 
 void TestVipSettings::argon2idStringsOfOtherLimitsAreUnusable_data()
@@ -213,7 +264,7 @@ void TestVipSettings::argon2idStringsOfOtherLimitsAreUnusable_data()
 void TestVipSettings::argon2idStringsOfOtherLimitsAreUnusable()
 {
     QFETCH(QByteArray, stored);
-    QVERIFY(!AccessCodeHash::fromArgon2id(stored).has_value());
+    QVERIFY(!AccessCodeHash::fromArgon2id(stored, AccessCodeCost::interactive()).has_value());
 }
 
 void TestVipSettings::changeFollowsWhatTheFileHolds_data()
@@ -246,7 +297,7 @@ void TestVipSettings::changeFollowsWhatTheFileHolds()
     QFETCH(QByteArray, before);
     QFETCH(QByteArrayList, keptLines);
     testing::writeFile(settingsPath(), before);
-    VipSettings settings(settingsPath());
+    VipSettings settings(settingsPath(), leastCost());
     const QString oldCode = settings.isAccessCode(QStringLiteral("oldcode"))
                                 ? QStringLiteral("oldcode")
                                 : QStringLiteral("quintor");
@@ -270,7 +321,7 @@ void TestVipSettings::changeFollowsWhatTheFileHolds()
     }
     QVERIFY(after.endsWith('\n'));
 
-    const VipSettings nextRun(settingsPath());
+    const VipSettings nextRun(settingsPath(), leastCost());
     QVERIFY(nextRun.isAccessCode(QStringLiteral("hunter2")));
     QVERIFY(!nextRun.isAccessCode(oldCode));
     const bool ownWord = before.contains("revealWord=open sesame");
@@ -281,14 +332,14 @@ void TestVipSettings::changeFollowsWhatTheFileHolds()
 void TestVipSettings::olderFormWorksUntilTheNextChange()
 {
     testing::writeFile(settingsPath(), "[vip]\n" + olderFormLines());
-    VipSettings settings(settingsPath());
+    VipSettings settings(settingsPath(), leastCost());
     QVERIFY(settings.isAccessCode(QStringLiteral("oldcode")));
     QVERIFY(!settings.isAccessCode(QStringLiteral("quintor")));
     QVERIFY(settings.accessCode().argon2id().isEmpty());
 
     QCOMPARE(settings.changeAccessCode(QStringLiteral("oldcode"), QStringLiteral("oldcode")),
              VipSettings::Change::Changed);
-    const VipSettings upgraded(settingsPath());
+    const VipSettings upgraded(settingsPath(), leastCost());
     QVERIFY(upgraded.accessCode().argon2id().startsWith("$argon2id$"));
     QVERIFY(upgraded.isAccessCode(QStringLiteral("oldcode")));
 }
@@ -301,7 +352,7 @@ void TestVipSettings::pipeAsSettingsFileIsNoFile()
     QCOMPARE(::mkfifo(native.constData(), 0600), 0);
 
     PipeRescue startRescue(PipeRescue::writerComesAndGoes(settingsPath()));
-    VipSettings settings(settingsPath());
+    VipSettings settings(settingsPath(), leastCost());
     QVERIFY2(!startRescue.finish(), "reading the settings waited for a writer");
     QCOMPARE(settings.revealWord(), QStringLiteral("pyxle"));
 
@@ -317,6 +368,94 @@ void TestVipSettings::pipeAsSettingsFileIsNoFile()
 #else
     QSKIP("pipes in the file system are a Unix thing");
 #endif
+}
+
+void TestVipSettings::filesLargerThanASettingsFileAreBroken_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a few lines") << qint64{64} << true;
+    QTest::newRow("as large as a settings file may be") << VipSettings::kMaxFileSize << true;
+    QTest::newRow("one byte more") << VipSettings::kMaxFileSize + 1 << false;
+    QTest::newRow("ten times as large") << VipSettings::kMaxFileSize * 10 << false;
+}
+
+void TestVipSettings::filesLargerThanASettingsFileAreBroken()
+{
+    // A larger file is not read at all, so start-up never waits for it to be
+    // read and parsed whole: its keys count for nothing, as a broken file's
+    // do, and Change does not rewrite it.
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const QByteArray bytes = settingsFileOfSize(size);
+    QCOMPARE(bytes.size(), size);
+    testing::writeFile(settingsPath(), bytes);
+
+    VipSettings settings(settingsPath(), leastCost());
+    QCOMPARE(settings.revealWord(), read ? QStringLiteral("open sesame") : QStringLiteral("pyxle"));
+    QCOMPARE(settings.changeAccessCode(QStringLiteral("quintor"), QStringLiteral("hunter2")),
+             read ? VipSettings::Change::Changed : VipSettings::Change::NotStored);
+    if (!read)
+        QCOMPARE(testing::readAll(settingsPath()), bytes);
+}
+
+void TestVipSettings::changeSaysWhatTheNextStartReads_data()
+{
+    // Files whose code is "oldcode", in spellings the settings reader takes
+    // besides the plain one, and what Change answers.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<VipSettings::Change>("change");
+
+    const QByteArray code
+        = "\"" + AccessCodeHash::of(QStringLiteral("oldcode"), leastCost().cost).argon2id()
+          + "\"\n";
+    const auto changed = VipSettings::Change::Changed;
+    const auto refused = VipSettings::Change::NotUnderstood;
+    QTest::newRow("plain") << "[vip]\naccessCodeArgon2id=" + code << changed;
+    QTest::newRow("key escaped as %61, after the plain one")
+        << "[vip]\naccessCodeArgon2id=" + code + "%61ccessCodeArgon2id=" + code << refused;
+    QTest::newRow("key escaped as %U0061") << "[vip]\n%U0061ccessCodeArgon2id=" + code << refused;
+    QTest::newRow("section escaped as [%76ip], after [vip]")
+        << "[vip]\naccessCodeArgon2id=" + code + "[%76ip]\naccessCodeArgon2id=" + code << refused;
+    QTest::newRow("section met twice")
+        << "[vip]\naccessCodeArgon2id=" + code
+               + "[other]\nkey=value\n[vip]\naccessCodeArgon2id=" + code
+        << changed;
+    QTest::newRow("escaped keys of the older form, overruled by the new line")
+        << "[vip]\n" + olderFormLines().replace("accessCode", "%61ccessCode") << changed;
+    QTest::newRow("section escaped as [%76ip] alone, a [vip] section added after it")
+        << "[%76ip]\naccessCodeArgon2id=" + code << changed;
+    QTest::newRow("the same, the last line continued onto the added section")
+        << "[%76ip]\naccessCodeArgon2id=" + code + "[other]\nkey=value\\" << refused;
+    QTest::newRow("a line continued onto the reveal word, which removing it would free")
+        << "[vip]\naccessCodeArgon2id=" + code + "accessCodeSalt=00\\\nrevealWord=open sesame\n"
+        << refused;
+}
+
+void TestVipSettings::changeSaysWhatTheNextStartReads()
+{
+    // Whatever the answer, it is what the next start finds: changed means
+    // the new code opens and the old one does not, with the reveal word as
+    // it was; refused means the file is as it was.
+    QFETCH(QByteArray, before);
+    QFETCH(VipSettings::Change, change);
+    testing::writeFile(settingsPath(), before);
+    VipSettings settings(settingsPath(), leastCost());
+    QVERIFY(settings.isAccessCode(QStringLiteral("oldcode")));
+    const QString revealWord = settings.revealWord();
+
+    QCOMPARE(settings.changeAccessCode(QStringLiteral("oldcode"), QStringLiteral("hunter2")),
+             change);
+    const bool changed = change == VipSettings::Change::Changed;
+    const VipSettings nextRun(settingsPath(), leastCost());
+    const VipSettings* const thisRun = &settings;
+    for (const VipSettings* run : {thisRun, &nextRun}) {
+        QCOMPARE(run->isAccessCode(QStringLiteral("hunter2")), changed);
+        QCOMPARE(run->isAccessCode(QStringLiteral("oldcode")), !changed);
+    }
+    QCOMPARE(nextRun.revealWord(), revealWord);
+    if (!changed)
+        QCOMPARE(testing::readAll(settingsPath()), before);
 }
 
 void TestVipSettings::checkAnswersOnlyTheNewestText_data()
@@ -344,7 +483,7 @@ void TestVipSettings::checkAnswersOnlyTheNewestText()
                           [&answers](bool isAccessCode) { answers.append(isAccessCode); });
     QVERIFY(!check.isBusy());
     for (const QString& text : std::as_const(texts))
-        check.check(AccessCodeHash::builtIn(), text);
+        check.check(leastCost().builtIn, text);
     QVERIFY(check.isBusy());
     QVERIFY(answers.isEmpty()); // never before the event loop hands it over
 
@@ -358,7 +497,7 @@ void TestVipSettings::checkAnswersEachTextAskedInTurn()
     QList<bool> answers;
     AccessCodeCheck check(receiver,
                           [&answers](bool isAccessCode) { answers.append(isAccessCode); });
-    const AccessCodeHash own = AccessCodeHash::of(QStringLiteral("s3cret"));
+    const AccessCodeHash own = AccessCodeHash::of(QStringLiteral("s3cret"), leastCost().cost);
     for (const QString& text : {QStringLiteral("s3cret"), QStringLiteral("quintor")}) {
         check.check(own, text);
         QTRY_VERIFY(!check.isBusy());
@@ -374,8 +513,8 @@ void TestVipSettings::checkGoneBeforeItsAnswer()
     bool answered = false;
     {
         AccessCodeCheck check(receiver, [&answered](bool) { answered = true; });
-        check.check(AccessCodeHash::builtIn(), QStringLiteral("quintor"));
-        check.check(AccessCodeHash::builtIn(), QStringLiteral("quintor"));
+        check.check(leastCost().builtIn, QStringLiteral("quintor"));
+        check.check(leastCost().builtIn, QStringLiteral("quintor"));
     }
     QTest::qWait(50);
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access_code_fixtures.h"
 #include "byte_writer.h"
 #include "fake_prompts.h"
 #include "vip_settings.h"
@@ -36,6 +37,10 @@ public:
     // The VIP settings file inside the temporary folder; a test may point it
     // elsewhere before build().
     QString vipSettingsFile = QStringLiteral("vip.ini");
+    // How the VIP settings keep the access code: the least cost, so that the
+    // tests' many checks take microseconds; a test may put the program's own
+    // before build().
+    AccessCodeScheme accessCodeScheme = leastCostScheme();
     std::unique_ptr<VipSettings> vipSettings;
     std::unique_ptr<WindowSet> windows;
     // What Save and Save config write with; a test puts a failing writer
@@ -53,7 +58,7 @@ public:
     {
         if (!saveFolder.isEmpty() && create)
             QDir(folder.path()).mkpath(saveFolder);
-        vipSettings = std::make_unique<VipSettings>(path(vipSettingsFile));
+        vipSettings = std::make_unique<VipSettings>(path(vipSettingsFile), accessCodeScheme);
         windows = std::make_unique<WindowSet>(mainWindowSetup(saveFolder), *vipSettings);
         if (makeAllPages)
             windows->form1.makeAllPages();

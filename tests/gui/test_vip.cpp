@@ -198,7 +198,7 @@ void TestVip::mainWindowUsesTheStoredKeys()
     m_set.reset();
     writeSettings({{"vip/revealWord", "open sesame"}});
     {
-        VipSettings stored(settingsPath());
+        VipSettings stored(settingsPath(), m_set.accessCodeScheme);
         QCOMPARE(stored.changeAccessCode(QStringLiteral("quintor"), QStringLiteral("s3cret")),
                  VipSettings::Change::Changed);
     }
@@ -272,13 +272,27 @@ void TestVip::changerOutcomes()
     QCOMPARE(newBox->echoMode(), QLineEdit::Password);
     QTest::keyClicks(oldBox, oldCode);
     QTest::keyClicks(newBox, newCode);
-    QTest::mouseClick(changerControl<QPushButton>(windows, "Button1"), Qt::LeftButton);
+    auto* changeButton = changerControl<QPushButton>(windows, "Button1");
+    QTest::mouseClick(changeButton, Qt::LeftButton);
+
+    // The change runs off the window's thread: until its answer, Change
+    // waits and the boxes hold what it is about, and nothing has changed.
+    QVERIFY(windows.form5().isChanging());
+    QVERIFY(!changeButton->isEnabled());
+    QVERIFY(oldBox->isReadOnly());
+    QVERIFY(newBox->isReadOnly());
+    QVERIFY(m_set.prompts.messages.isEmpty());
+    QVERIFY(m_set.vipSettings->isAccessCode(QStringLiteral("quintor")));
+    QTRY_VERIFY(!windows.form5().isChanging());
+    QVERIFY(changeButton->isEnabled());
+    QVERIFY(!oldBox->isReadOnly());
+    QVERIFY(!newBox->isReadOnly());
 
     QCOMPARE(m_set.prompts.messages.size(), 1);
     QTEST(m_set.prompts.messages.constFirst(), "message");
     const VipSettings& settings = *m_set.vipSettings;
     QVERIFY(settings.isAccessCode(codeInForce));
-    QVERIFY(VipSettings(settingsPath()).isAccessCode(codeInForce));
+    QVERIFY(VipSettings(settingsPath(), m_set.accessCodeScheme).isAccessCode(codeInForce));
     const bool changed = codeInForce != QLatin1String("quintor");
     QCOMPARE(settings.isAccessCode(QStringLiteral("quintor")), !changed);
     // A refused change leaves the typing for the player to correct.
@@ -307,6 +321,7 @@ void TestVip::changerReportsAFileItCannotWrite()
     QTest::keyClicks(changerControl<QLineEdit>(windows, "MaskEdit9"), QStringLiteral("quintor"));
     QTest::keyClicks(changerControl<QLineEdit>(windows, "MaskEdit10"), QStringLiteral("hunter2"));
     set.windows->form5().Button1Click();
+    QTRY_VERIFY(!set.windows->form5().isChanging());
 
     QCOMPARE(set.prompts.messages.size(), 1);
     QVERIFY2(set.prompts.messages.constFirst().startsWith(

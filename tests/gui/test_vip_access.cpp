@@ -48,6 +48,7 @@ private Q_SLOTS:
     void unlocksWithTheNewestAnswer();
     void closesWhileACheckRuns();
     void olderSettingsWorkAndChangeUpgradesThem();
+    void changeReportsWhatTheFileHolds_data();
     void changeReportsWhatTheFileHolds();
     void startsWithPipesForSettingsAndLibraryLists();
 
@@ -75,6 +76,7 @@ void TestVipAccess::change(GuiFixture& fixture, const QString& oldCode, const QS
     QTest::keyClicks(GuiFixture::findIn<QLineEdit>(changer, QStringLiteral("MaskEdit10")), newCode);
     QTest::mouseClick(GuiFixture::findIn<QPushButton>(changer, QStringLiteral("Button1")),
                       Qt::LeftButton);
+    QTRY_VERIFY(!changer.isChanging());
 }
 
 void TestVipAccess::unlocksWithTheNewestAnswer_data()
@@ -154,25 +156,50 @@ void TestVipAccess::olderSettingsWorkAndChangeUpgradesThem()
     QVERIFY(stored.contains("accessCodeArgon2id=\"$argon2id$"));
     QVERIFY(!stored.contains("accessCodeSalt"));
     QVERIFY(!stored.contains("accessCodeHash"));
-    const VipSettings nextRun(settings);
+    const VipSettings nextRun(settings, fixture.accessCodeScheme);
     QVERIFY(nextRun.isAccessCode(QStringLiteral("hunter2")));
     QVERIFY(!nextRun.isAccessCode(QStringLiteral("quintor")));
 }
 
-void TestVipAccess::changeReportsWhatTheFileHolds()
+void TestVipAccess::changeReportsWhatTheFileHolds_data()
 {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("changed");
+
     // A line QSettings cannot parse marks every later read of the file with
     // a format error; the change still goes in, and says so.
+    QTest::newRow("a line the settings reader cannot parse") << QByteArray("just text\n") << true;
+    // The code's key again in a section the settings reader also takes as
+    // [vip]: rewriting the plain line alone would leave the old code in force
+    // for the next start.
+    const QByteArray code
+        = "accessCodeArgon2id=\"" + GuiFixture().accessCodeScheme.builtIn.argon2id() + "\"\n";
+    QTest::newRow("an escaped section after [vip]")
+        << "[vip]\n" + code + "[%76ip]\n" + code << false;
+}
+
+void TestVipAccess::changeReportsWhatTheFileHolds()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, changed);
     GuiFixture fixture;
     const QString settings = fixture.path(QStringLiteral("vip.ini"));
-    testing::writeFile(settings, "just text\n");
+    testing::writeFile(settings, before);
     fixture.build();
 
     change(fixture, QStringLiteral("quintor"), QStringLiteral("hunter2"));
-    QCOMPARE(fixture.prompts.messages, QStringList{kChanged});
-    QVERIFY(testing::readAll(settings).startsWith("just text\n"));
-    QVERIFY(fixture.vipSettings->isAccessCode(QStringLiteral("hunter2")));
-    QVERIFY(VipSettings(settings).isAccessCode(QStringLiteral("hunter2")));
+    const QString refused = QStringLiteral("The settings file %1 holds lines this program cannot "
+                                           "rewrite safely. The VIP access password has not been "
+                                           "changed.")
+                                .arg(settings);
+    QCOMPARE(fixture.prompts.messages, QStringList{changed ? kChanged : refused});
+    const QString inForce = changed ? QStringLiteral("hunter2") : QStringLiteral("quintor");
+    QVERIFY(fixture.vipSettings->isAccessCode(inForce));
+    QVERIFY(VipSettings(settings, fixture.accessCodeScheme).isAccessCode(inForce));
+    if (changed)
+        QVERIFY(testing::readAll(settings).startsWith(before));
+    else
+        QCOMPARE(testing::readAll(settings), before);
 }
 
 void TestVipAccess::startsWithPipesForSettingsAndLibraryLists()

@@ -2,6 +2,7 @@
 // without a display, as from a terminal with none, and with the toolkit's own
 // options; and the rule that decides whether there is a display at all.
 #include "command_line.h"
+#include "toolkit_start.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,7 @@
 using bindsmith::canShowWindows;
 using bindsmith::DisplayEnvironment;
 using bindsmith::noDisplayMessage;
+using bindsmith::unreachableDisplayMessage;
 
 namespace {
 
@@ -35,7 +37,10 @@ private Q_SLOTS:
 
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void unreachableDisplayIsSaidInOneLine_data();
+    void unreachableDisplayIsSaidInOneLine();
     void toolkitOptionsReachTheToolkit();
+    void toolkitMessagesAtStartAreKept();
     void helpOptionsAreInTheManualPage();
     void decidesWhetherThereIsADisplay_data();
     void decidesWhetherThereIsADisplay();
@@ -44,7 +49,9 @@ private:
     // The environment of a terminal with no display: no X11 or Wayland
     // display, no platform chosen, and a home of the test's own.
     QProcessEnvironment noDisplay() const;
-    Run run(const QStringList& arguments, int milliseconds = 60'000) const;
+    // In the environment given, or in noDisplay() when it is empty.
+    Run run(const QStringList& arguments, int milliseconds = 60'000,
+            const QProcessEnvironment& environment = {}) const;
 
     QTemporaryDir m_home;
     QString m_help; // what --help prints
@@ -63,10 +70,11 @@ QProcessEnvironment TestCommandLine::noDisplay() const
     return environment;
 }
 
-Run TestCommandLine::run(const QStringList& arguments, int milliseconds) const
+Run TestCommandLine::run(const QStringList& arguments, int milliseconds,
+                         const QProcessEnvironment& environment) const
 {
     QProcess process;
-    process.setProcessEnvironment(noDisplay());
+    process.setProcessEnvironment(environment.isEmpty() ? noDisplay() : environment);
     process.start(QStringLiteral(BINDSMITH_PROGRAM), arguments);
     Run result;
     if (!process.waitForFinished(milliseconds)) {
@@ -154,6 +162,45 @@ void TestCommandLine::answersWithoutDisplay()
     }
 }
 
+void TestCommandLine::unreachableDisplayIsSaidInOneLine_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, none when empty
+
+    // A display number and a socket name that nothing on the machine holds.
+    QTest::newRow("X11 display with no server") << "DISPLAY"
+                                                << ":4242" << QString();
+    QTest::newRow("X11 chosen, display with no server") << "DISPLAY"
+                                                        << ":4242"
+                                                        << "xcb";
+    QTest::newRow("Wayland display with no socket") << "WAYLAND_DISPLAY"
+                                                    << "wayland-4242" << QString();
+}
+
+void TestCommandLine::unreachableDisplayIsSaidInOneLine()
+{
+    // A display is named, so the program starts the toolkit, which cannot
+    // reach it: one line and status 1, as with no display at all, instead of
+    // the toolkit's abort.
+    QFETCH(QString, variable);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = noDisplay();
+    environment.insert(variable, display);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+
+    const Run result = run({}, 60'000, environment);
+    QVERIFY2(result.failure.isEmpty(),
+             qPrintable(QString(result.failure + u'\n' + result.standardError)));
+    QCOMPARE(result.exitCode, 1);
+    DisplayEnvironment named;
+    (variable == QLatin1String("DISPLAY") ? named.x11Display : named.waylandDisplay) = display;
+    QCOMPARE(result.standardError, unreachableDisplayMessage(named) + u'\n');
+    QCOMPARE(result.standardOutput, QString());
+}
+
 void TestCommandLine::toolkitOptionsReachTheToolkit()
 {
     // Still running after a few seconds: the display check took the
@@ -163,6 +210,19 @@ void TestCommandLine::toolkitOptionsReachTheToolkit()
                             QStringLiteral("-style"), QStringLiteral("fusion")},
                            3'000);
     QCOMPARE(result.failure, QStringLiteral("still running after 3000 ms"));
+}
+
+void TestCommandLine::toolkitMessagesAtStartAreKept()
+{
+    // What the toolkit says while it starts is held back until it has found
+    // its display, then said: here, the plugins it loads.
+    QProcessEnvironment environment = noDisplay();
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    const Run result
+        = run({QStringLiteral("-platform"), QStringLiteral("offscreen")}, 3'000, environment);
+    QCOMPARE(result.failure, QStringLiteral("still running after 3000 ms"));
+    QVERIFY2(result.standardError.contains(QLatin1String("libqoffscreen.so")),
+             qPrintable(result.standardError.left(2000)));
 }
 
 void TestCommandLine::helpOptionsAreInTheManualPage()
