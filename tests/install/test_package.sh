@@ -117,6 +117,17 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [[ $actual == "$wanted" ]] || fail "the files differ from those expected:
 $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
+# The desktop files as the package holds them, through the validators that
+# software centres and desktops apply: silent, pedantic notes included.
+appstream=$(appstreamcli validate-tree --pedantic --no-net --format=yaml "$root/usr" 2>&1) ||
+    fail "appstreamcli refuses the package's AppStream description:
+$appstream"
+[[ -z $appstream ]] || fail "appstreamcli has notes on the package's AppStream description:
+$appstream"
+entry=$(desktop-file-validate "$root/usr/share/applications/net.bindsmith.Bindsmith.desktop" 2>&1) ||
+    fail "desktop-file-validate refuses the menu entry: $entry"
+[[ -z $entry ]] || fail "desktop-file-validate has notes on the menu entry: $entry"
+
 program=$root/usr/bin/bindsmith
 [[ -x $program ]] || fail "usr/bin/bindsmith is not executable"
 # Built for the installed system: no search path back into a build folder.
