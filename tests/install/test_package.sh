@@ -130,6 +130,25 @@ entry=$(desktop-file-validate "$root/usr/share/applications/net.bindsmith.Bindsm
 
 program=$root/usr/bin/bindsmith
 [[ -x $program ]] || fail "usr/bin/bindsmith is not executable"
+# Built with Debian's build flags: every compilation took each of them, as
+# dpkg-buildflags gives them in the source folder, and the program carries
+# the stack protector and read-only relocations resolved at start.
+commands=$(grep '"command":' "$build/compile_commands.json")
+compilations=$(wc -l <<<"$commands")
+mapfile -t debian_flags < <(cd "$source_dir" &&
+    dpkg-buildflags --get CPPFLAGS | tr ' ' '\n' && dpkg-buildflags --get CXXFLAGS | tr ' ' '\n')
+for flag in "${debian_flags[@]}"; do
+    [[ -n $flag ]] || continue
+    with=$(grep -cF -- " $flag " <<<"$commands" || true)
+    ((with == compilations)) || fail "$((compilations - with)) of $compilations compilations lack $flag"
+done
+# (Read whole first: grep -q ending a pipe early fails it under pipefail.)
+symbols=$(readelf --dyn-syms --wide "$program")
+grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector"
+grep -q GNU_RELRO <<<"$(readelf --program-headers "$program")" ||
+    fail "the program has no RELRO segment"
+grep -q BIND_NOW <<<"$(readelf --dynamic "$program")" || fail "the program is not bound at start"
+
 # Built for the installed system: no search path back into a build folder.
 if readelf --dynamic "$program" | grep -Eq 'RPATH|RUNPATH'; then
     fail "the program carries a library search path: $(readelf --dynamic "$program" | grep -E 'RPATH|RUNPATH')"
