@@ -77,6 +77,11 @@ public:
     void N4Click();           // File > Save config
     void KeyboardMap1Click(); // Help > Keyboard map
 
+    // Opens the script the program was started with, as File > Open config
+    // opens a chosen one, and shows it on the Edit page; from then on the
+    // file dialogs start in its folder.
+    void openStartingConfig(const QString& path);
+
     // Handlers of the hidden VIP area.
     void Edit1Change();     // any change of the player name
     void MaskEdit1Change(); // any change of the VIP code box
@@ -125,6 +130,7 @@ private:
     // one for each control.
     void changeManyControls(const std::function<void()>& change);
 
+    void openConfig(const QString& path);
     bool saveEditorTo(const QString& path);
     void vipCodeChecked(bool isAccessCode);
 

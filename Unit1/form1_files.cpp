@@ -1,5 +1,5 @@
-// The main window's file commands: Save on the Edit page, and Open config and
-// Save config of the File menu.
+// The main window's file commands: Save on the Edit page, Open config and
+// Save config of the File menu, and the script named when the program starts.
 #include "form1.h"
 
 #include "config_document.h"
@@ -65,13 +65,23 @@ void TForm1::Button7Click()
 
 void TForm1::N3Click()
 {
-    const std::optional<QString> path = m_prompts.chooseFileToOpen();
-    if (!path)
-        return;
+    if (const std::optional<QString> path = m_prompts.chooseFileToOpen())
+        openConfig(*path);
+}
+
+void TForm1::openStartingConfig(const QString& path)
+{
+    m_prompts.setStartFolder(QFileInfo(path).absolutePath());
+    showControl("memo1");
+    openConfig(path);
+}
+
+void TForm1::openConfig(const QString& path)
+{
     std::optional<FileFailure> failure;
     {
-        const BusyCursor busy(QFileInfo(*path).size() >= kBusyCursorFrom);
-        failure = m_document->open(*path, [this](const QString& text) {
+        const BusyCursor busy(QFileInfo(path).size() >= kBusyCursorFrom);
+        failure = m_document->open(path, [this](const QString& text) {
             // The player sees no change when the text is the same, but the
             // file is the one now open: saving it back writes its own bytes.
             // (Asking for the text made the editor, and its line cut.)
@@ -80,7 +90,7 @@ void TForm1::N3Click()
         });
     }
     if (failure)
-        m_prompts.showError(failureText(*failure, *path));
+        m_prompts.showError(failureText(*failure, path));
 }
 
 void TForm1::N4Click()

@@ -21,11 +21,19 @@ constexpr const char* kToolkitOptionsWithValue[] = {
 };
 constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
+// A script as the game names them, which is what a file manager passes when
+// the player opens one with the program.
+bool isScriptName(const QString& argument)
+{
+    return argument.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive);
+}
+
 QString helpText(const QCommandLineParser& parser)
 {
     // The parser's own first line names the program by the path it was
     // started from, or, before QCoreApplication exists, not at all.
-    return QStringLiteral("Usage: bindsmith [options]\n") + parser.helpText().section(u'\n', 1)
+    return QStringLiteral("Usage: bindsmith [options] [file.cfg]\n")
+           + parser.helpText().section(u'\n', 1)
            + QStringLiteral("\nQt's own options, such as -platform, -style and -reverse, are"
                             " accepted too.\n");
 }
@@ -80,6 +88,10 @@ CommandLine readCommandLine(const QStringList& arguments)
                                      QStringLiteral("Show the name and version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("file.cfg"),
+        QStringLiteral("A script to open in the editor, as File > Open config does."),
+        QStringLiteral("[file.cfg]"));
     for (const char* name : kToolkitOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -108,8 +120,13 @@ CommandLine readCommandLine(const QStringList& arguments)
             error.chop(1);
         return mistake(error);
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return mistake(QStringLiteral("unexpected argument '%1'").arg(extra[0]));
+    const QStringList given = parser.positionalArguments();
+    // One script at most; anything else is a mistake.
+    const qsizetype firstRefused = !given.isEmpty() && isScriptName(given[0]) ? 1 : 0;
+    if (firstRefused < given.size())
+        return mistake(QStringLiteral("unexpected argument '%1'").arg(given[firstRefused]));
+    if (!given.isEmpty())
+        line.fileToOpen = QFileInfo(given[0]).absoluteFilePath();
 
     if (parser.isSet(help)) {
         line.exitStatus = 0;
@@ -163,7 +180,7 @@ QString noDisplayMessage()
                           " session, where DISPLAY or WAYLAND_DISPLAY is set");
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+std::optional<int> answerCommandLine(int argc, char* argv[], QString& fileToOpen)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -173,6 +190,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     write(stderr, line.standardError);
     if (line.exitStatus)
         return line.exitStatus;
+    fileToOpen = line.fileToOpen;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // Windows and macOS always have their one window system.
     if (!canShowWindows(DisplayEnvironment::current(), line.platform, line.display)) {

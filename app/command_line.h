@@ -18,11 +18,15 @@ struct CommandLine {
     // window can be shown; empty when not given.
     QString platform;
     QString display;
+    // The script to open in the editor, as an absolute path; empty when the
+    // command line names none.
+    QString fileToOpen;
 };
 
 // Reads the program's arguments, its own name first. Besides --help and
 // --version it accepts the toolkit's own options, which QApplication takes
-// from the same arguments later.
+// from the same arguments later, and one argument: a script, named *.cfg, as
+// a file manager passes it.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // The variables of the environment that decide where the toolkit opens its
@@ -48,7 +52,8 @@ QString noDisplayMessage();
 
 // Answers the command line and checks for a display before QApplication is
 // created, which would abort without one. Returns the exit status when the
-// program is to end without opening its window, nothing when it is to start.
-std::optional<int> answerCommandLine(int argc, char* argv[]);
+// program is to end without opening its window, nothing when it is to start,
+// with fileToOpen set to the script the command line names, if any.
+std::optional<int> answerCommandLine(int argc, char* argv[], QString& fileToOpen);
 
 } // namespace bindsmith

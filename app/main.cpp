@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
 {
     // Before QApplication, which aborts when it finds no display: --help and
     // --version answer without one, and a start without one says so plainly.
-    if (const std::optional<int> status = bindsmith::answerCommandLine(argc, argv))
+    QString fileToOpen; // a script the player opened with the program
+    if (const std::optional<int> status = bindsmith::answerCommandLine(argc, argv, fileToOpen))
         return *status;
     bindsmith::FontConfigurationLoad fonts;
     // A display named but gone would end in the toolkit's abort.
@@ -23,5 +24,7 @@ int main(int argc, char* argv[])
     fonts.wait(); // the main window measures its captions as it is built
     bindsmith::Program program;
     program.showMainWindow();
+    if (!fileToOpen.isEmpty())
+        program.mainWindow().openStartingConfig(fileToOpen);
     return QApplication::exec();
 }

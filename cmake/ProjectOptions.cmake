@@ -16,11 +16,29 @@ target_compile_definitions(bindsmith_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 
-# Checked buffer functions in optimised builds, as Debian builds its own
-# packages; the sanitizers check more, and do not mix with them.
-if(NOT BINDSMITH_SANITIZE AND NOT BINDSMITH_FUZZ)
-    target_compile_definitions(bindsmith_options INTERFACE
-        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+# A build for a Debian package takes Debian's own build flags, as its packages
+# are built: the stack protector, checked buffer functions, format checks and
+# a read-only relocation table (dpkg-buildflags, run in the source folder so
+# that the debugging data names the sources by their place in the tree). Other
+# optimised builds, the benchmarks' among them, keep the compiler's defaults
+# and the checked buffer functions. The sanitizers check more than either, and
+# do not mix with them.
+set(_optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+if(BINDSMITH_SANITIZE OR BINDSMITH_FUZZ)
+elseif(BINDSMITH_DEBIAN_BUILD_FLAGS)
+    find_program(BINDSMITH_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(_kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(COMMAND ${BINDSMITH_DPKG_BUILDFLAGS} --get ${_kind}
+                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                        OUTPUT_VARIABLE _flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                        COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(_debian_${_kind} UNIX_COMMAND "${_flags}")
+    endforeach()
+    target_compile_options(bindsmith_options INTERFACE
+        "$<${_optimised}:${_debian_CPPFLAGS};${_debian_CXXFLAGS}>")
+    target_link_options(bindsmith_options INTERFACE "$<${_optimised}:${_debian_LDFLAGS}>")
+else()
+    target_compile_definitions(bindsmith_options INTERFACE $<${_optimised}:_FORTIFY_SOURCE=2>)
 endif()
 
 # A fuzz build instruments every library for libFuzzer's coverage and checks

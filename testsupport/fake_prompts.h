@@ -21,6 +21,9 @@ public:
     std::deque<std::optional<QString>> filesToSave;
     int openDialogsShown = 0;
     int saveDialogsShown = 0;
+    QString startFolder; // the last one set
+
+    void setStartFolder(const QString& folder) override { startFolder = folder; }
 
     void showMessage(const QString& text) override { messages.append(text); }
     void showError(const QString& text) override { errors.append(text); }

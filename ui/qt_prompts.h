@@ -23,7 +23,7 @@ public:
     void setWindow(QWidget* window);
     // Where both file dialogs open the first time, when it exists; from then
     // on each opens where the player last chose a file in it.
-    void setStartFolder(const QString& folder);
+    void setStartFolder(const QString& folder) override;
 
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;

@@ -21,6 +21,9 @@ public:
     // the player cancels.
     virtual std::optional<QString> chooseFileToOpen() = 0;
     virtual std::optional<QString> chooseFileToSave() = 0;
+    // Where both file choices start until the player has chosen a file in
+    // them; a folder that does not exist is passed over.
+    virtual void setStartFolder(const QString& folder) = 0;
 };
 
 } // namespace bindsmith

@@ -1,9 +1,11 @@
 // The built program's command line, answered before any window exists: run
 // without a display, as from a terminal with none, and with the toolkit's own
-// options; and the rule that decides whether there is a display at all.
+// options; the script it is asked to open; and the rule that decides whether
+// there is a display at all.
 #include "command_line.h"
 #include "toolkit_start.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 using bindsmith::canShowWindows;
 using bindsmith::DisplayEnvironment;
 using bindsmith::noDisplayMessage;
+using bindsmith::readCommandLine;
 using bindsmith::unreachableDisplayMessage;
 
 namespace {
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void toolkitOptionsReachTheToolkit();
     void toolkitMessagesAtStartAreKept();
     void helpOptionsAreInTheManualPage();
+    void readsTheScriptToOpen_data();
+    void readsTheScriptToOpen();
     void decidesWhetherThereIsADisplay_data();
     void decidesWhetherThereIsADisplay();
 
@@ -109,7 +114,7 @@ void TestCommandLine::answersWithoutDisplay_data()
     // Whether the usage follows the error line; otherwise it is the only line.
     QTest::addColumn<bool>("usageAfterError");
 
-    const QString usage = QStringLiteral("Usage: bindsmith [options]");
+    const QString usage = QStringLiteral("Usage: bindsmith [options] [file.cfg]");
     const QString version = QStringLiteral("Bindsmith " BINDSMITH_VERSION);
     const QString none;
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << none << false;
@@ -118,6 +123,8 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << none << false;
     QTest::newRow("--help after a toolkit option")
         << QStringList{"-style", "fusion", "--help"} << 0 << usage << none << false;
+    QTest::newRow("--help beside a script")
+        << QStringList{"my.cfg", "--help"} << 0 << usage << none << false;
 
     const auto mistake = [&](const char* name, const QStringList& arguments, const char* line) {
         QTest::newRow(name) << arguments << 2 << none << QString::fromUtf8(line) << true;
@@ -127,7 +134,14 @@ void TestCommandLine::answersWithoutDisplay_data()
     mistake("unknown short option", {"-x"}, "bindsmith: unknown option '-x'");
     mistake("unknown option beside --help", {"--help", "--bogus"},
             "bindsmith: unknown option '--bogus'");
-    mistake("argument", {"my.cfg"}, "bindsmith: unexpected argument 'my.cfg'");
+    mistake("argument", {"my.txt"}, "bindsmith: unexpected argument 'my.txt'");
+    mistake("not quite a script", {"my.cfg.txt"}, "bindsmith: unexpected argument 'my.cfg.txt'");
+    mistake("empty argument", {""}, "bindsmith: unexpected argument ''");
+    mistake("two scripts", {"a.cfg", "b.cfg"}, "bindsmith: unexpected argument 'b.cfg'");
+    mistake("a script, then an argument", {"a.cfg", "b"}, "bindsmith: unexpected argument 'b'");
+    mistake("an argument, then a script", {"a", "b.cfg"}, "bindsmith: unexpected argument 'a'");
+    mistake("script with an unknown option", {"a.cfg", "--bogus"},
+            "bindsmith: unknown option '--bogus'");
     mistake("toolkit option without its value", {"-platform"},
             "bindsmith: missing value after '-platform'");
 
@@ -136,6 +150,8 @@ void TestCommandLine::answersWithoutDisplay_data()
         << QStringList{"-style", "fusion"} << 1 << none << noDisplayMessage() << false;
     QTest::newRow("the X11 platform chosen")
         << QStringList{"-platform", "xcb"} << 1 << none << noDisplayMessage() << false;
+    // A script is taken; the window it opens in still needs a display.
+    QTest::newRow("a script") << QStringList{"my.cfg"} << 1 << none << noDisplayMessage() << false;
 }
 
 void TestCommandLine::answersWithoutDisplay()
@@ -247,6 +263,39 @@ void TestCommandLine::helpOptionsAreInTheManualPage()
                                         + QStringLiteral("(?![A-Za-z])"));
         QVERIFY2(section.contains(inPage), qPrintable(option));
     }
+}
+
+void TestCommandLine::readsTheScriptToOpen_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<QString>("fileToOpen");    // relative to the current folder
+
+    const QString here = QDir::currentPath() + u'/';
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("toolkit options alone") << QStringList{"-style", "fusion"} << QString();
+    QTest::newRow("relative") << QStringList{"my.cfg"} << here + "my.cfg";
+    QTest::newRow("in a folder") << QStringList{"cstrike/my.cfg"} << here + "cstrike/my.cfg";
+    QTest::newRow("absolute") << QStringList{"/games/cstrike/config.cfg"}
+                              << QStringLiteral("/games/cstrike/config.cfg");
+    QTest::newRow("capital extension")
+        << QStringList{"/x/AUTOEXEC.CFG"} << QStringLiteral("/x/AUTOEXEC.CFG");
+    QTest::newRow("with spaces") << QStringList{"/my games/my config.cfg"}
+                                 << QStringLiteral("/my games/my config.cfg");
+    QTest::newRow("after toolkit options")
+        << QStringList{"-style", "fusion", "/x/a.cfg", "-reverse"} << QStringLiteral("/x/a.cfg");
+    // After "--", a name that starts like an option is a name.
+    QTest::newRow("after --") << QStringList{"--", "-odd.cfg"} << here + "-odd.cfg";
+}
+
+void TestCommandLine::readsTheScriptToOpen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fileToOpen);
+    const bindsmith::CommandLine line
+        = readCommandLine(QStringList{QStringLiteral("bindsmith")} + arguments);
+    QVERIFY(!line.exitStatus);
+    QCOMPARE(line.standardError, QString());
+    QCOMPARE(line.fileToOpen, fileToOpen);
 }
 
 void TestCommandLine::decidesWhetherThereIsADisplay_data()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an optimised build of its own (the test build
 # itself carries sanitizers, whose run-time libraries a package must not
-# need), then checks what the package holds and says of itself, that lintian
-# finds no error and no warning in it, that apt would install it here, and
-# that the program unpacked from it answers and starts.
+# need) with Debian's build flags, then checks what the package holds and says
+# of itself, that lintian finds nothing in it but the notes its overrides
+# explain, that apt would install it here, and that the program unpacked from
+# it answers and starts.
 #
 #   test_package.sh SOURCE_DIR WORK_DIR VERSION CMAKE CPACK GENERATOR CXX
 set -euo pipefail
@@ -26,7 +27,8 @@ fail() {
 # between runs, so only what changed is compiled again.
 build=$work/build
 "$cmake" -S "$source_dir" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBINDSMITH_TESTS=OFF -DBINDSMITH_WERROR=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBINDSMITH_TESTS=OFF -DBINDSMITH_WERROR=ON \
+    -DBINDSMITH_DEBIAN_BUILD_FLAGS=ON >/dev/null
 "$cmake" --build "$build" --target bindsmith --parallel 2
 rm -f "$build"/*.deb
 (cd "$build" && "$cpack" -G DEB >/dev/null)
@@ -47,32 +49,41 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # A name and an address: lintian and apt's bug tools need both.
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
     fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
-depends=$(field Depends)
-echo "Depends: $depends"
-# The names alone, one a line: "libqt6core6 (>= 6.4.0), fonts-pc" gives
-# libqt6core6 and fonts-pc.
-names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (].*//')
-# Qt's own Russian texts are only looked up at run time, as the faces are.
-needed=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n)
+# The names alone of a relation field, one a line: "libqt6core6 (>= 6.4.0),
+# fonts-pc" gives libqt6core6 and fonts-pc.
+names() { field "$1" | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//; /^$/d'; }
+echo "Depends: $(field Depends)"
+echo "Recommends: $(field Recommends)"
+depends=$(names Depends)
+needed=(libqt6core6 libqt6gui6 libqt6widgets6)
 mapfile -t fonts < <(grep -E '^fonts-' "$source_dir/tools/packages-run.txt")
 ((${#fonts[@]} > 0)) || fail "tools/packages-run.txt names no font package"
 for package in "${needed[@]}" "${fonts[@]}"; do
-    grep -qx -- "$package" <<<"$names" || fail "Depends does not name $package"
+    grep -qx -- "$package" <<<"$depends" || fail "Depends does not name $package"
 done
 for runtime in libasan libubsan; do
-    ! grep -q "^$runtime" <<<"$names" || fail "Depends names the sanitizer runtime $runtime"
+    ! grep -q "^$runtime" <<<"$depends" || fail "Depends names the sanitizer runtime $runtime"
 done
+# Qt's own Russian texts serve only the Russian interface: recommended, so
+# that apt brings them by default and the player may go without.
+! grep -qx qt6-translations-l10n <<<"$depends" || fail "Depends names qt6-translations-l10n"
+[[ $(names Recommends) == qt6-translations-l10n ]] ||
+    fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
 
-# Debian's own checks of a package. Errors and warnings fail; the notes of
-# the informational and pedantic levels are shown. lintian warns that it
-# runs as root, which the tests may do.
+# Debian's own checks of a package, down to the informational and pedantic
+# notes: it says nothing but what packaging/bindsmith.lintian-overrides
+# explains, which lintian leaves out (and an override it no longer needs is a
+# note of its own). Among them are the hardening checks of the program: the
+# stack protector, checked buffer functions, read-only relocations. lintian
+# warns that it runs as root, which the tests may do.
 if command -v lintian >/dev/null; then
     lint_status=0
-    lint=$(lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1) || lint_status=$?
+    lint=$(lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" 2>&1) ||
+        lint_status=$?
     lint=$(grep -v '^running with root privileges is not recommended!$' <<<"$lint" || true)
-    [[ -z $lint ]] || printf 'lintian:\n%s\n' "$lint"
-    ((lint_status == 0)) || fail "lintian reports errors or warnings (status $lint_status)"
-    ! grep -Eq '^[EW]: ' <<<"$lint" || fail "lintian reports errors or warnings"
+    [[ -z $lint ]] || fail "lintian says more than its overrides explain:
+$lint"
+    ((lint_status == 0)) || fail "lintian ended with status $lint_status"
 else
     fail "lintian is not installed (tools/packages-test.txt names it)"
 fi
@@ -90,7 +101,8 @@ dpkg-deb -x "$deb" "$root"
 expected=(
     usr/bin/bindsmith
     usr/share/applications/net.bindsmith.Bindsmith.desktop
-    usr/share/metainfo/net.bindsmith.Bindsmith.metainfo.xml
+    usr/share/metainfo/net.bindsmith.bindsmith.metainfo.xml
+    usr/share/mime/packages/bindsmith.xml
     usr/share/icons/hicolor/scalable/apps/net.bindsmith.Bindsmith.svg
     usr/share/man/man1/bindsmith.1.gz
     usr/share/doc/bindsmith/copyright
@@ -105,8 +117,38 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [[ $actual == "$wanted" ]] || fail "the files differ from those expected:
 $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
+# The desktop files as the package holds them, through the validators that
+# software centres and desktops apply: silent, pedantic notes included.
+appstream=$(appstreamcli validate-tree --pedantic --no-net --format=yaml "$root/usr" 2>&1) ||
+    fail "appstreamcli refuses the package's AppStream description:
+$appstream"
+[[ -z $appstream ]] || fail "appstreamcli has notes on the package's AppStream description:
+$appstream"
+entry=$(desktop-file-validate "$root/usr/share/applications/net.bindsmith.Bindsmith.desktop" 2>&1) ||
+    fail "desktop-file-validate refuses the menu entry: $entry"
+[[ -z $entry ]] || fail "desktop-file-validate has notes on the menu entry: $entry"
+
 program=$root/usr/bin/bindsmith
 [[ -x $program ]] || fail "usr/bin/bindsmith is not executable"
+# Built with Debian's build flags: every compilation took each of them, as
+# dpkg-buildflags gives them in the source folder, and the program carries
+# the stack protector and read-only relocations resolved at start.
+commands=$(grep '"command":' "$build/compile_commands.json")
+compilations=$(wc -l <<<"$commands")
+mapfile -t debian_flags < <(cd "$source_dir" &&
+    dpkg-buildflags --get CPPFLAGS | tr ' ' '\n' && dpkg-buildflags --get CXXFLAGS | tr ' ' '\n')
+for flag in "${debian_flags[@]}"; do
+    [[ -n $flag ]] || continue
+    with=$(grep -cF -- " $flag " <<<"$commands" || true)
+    ((with == compilations)) || fail "$((compilations - with)) of $compilations compilations lack $flag"
+done
+# (Read whole first: grep -q ending a pipe early fails it under pipefail.)
+symbols=$(readelf --dyn-syms --wide "$program")
+grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector"
+grep -q GNU_RELRO <<<"$(readelf --program-headers "$program")" ||
+    fail "the program has no RELRO segment"
+grep -q BIND_NOW <<<"$(readelf --dynamic "$program")" || fail "the program is not bound at start"
+
 # Built for the installed system: no search path back into a build folder.
 if readelf --dynamic "$program" | grep -Eq 'RPATH|RUNPATH'; then
     fail "the program carries a library search path: $(readelf --dynamic "$program" | grep -E 'RPATH|RUNPATH')"
