@@ -1056,6 +1056,10 @@
         <translation>В скрипте нет: %1.</translation>
     </message>
     <message>
+        <source>Not in the script:</source>
+        <translation>В скрипте нет:</translation>
+    </message>
+    <message>
         <source>The editor is empty: there is no script to read choices from.</source>
         <translation>Редактор пуст: нет скрипта, из которого можно прочитать настройки.</translation>
     </message>
