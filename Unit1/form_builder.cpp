@@ -2,6 +2,7 @@
 
 #include "caption_fit.h"
 #include "caption_group_box.h"
+#include "key_box.h"
 #include "look.h"
 #include "password_edit.h"
 
@@ -72,7 +73,7 @@ void giveFont(QWidget& widget, const QFont& font)
 
 QComboBox* makeKeyBox(QWidget* parent, ListModels& lists, ItemList list, const QFont& font)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new KeyBox(parent);
     // The font comes before the items: a box lays out its whole list again
     // on every change of font.
     giveFont(*box, font);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <utility>
+
 namespace bindsmith::keymap {
 namespace {
 
@@ -70,7 +72,9 @@ KeyFace faceOf(const MapKey& key, const ScriptKeys& keys, const ControlNamer& na
         return face;
     }
 
-    face.action = commandWord(binding->command);
+    CommandCaption caption = commandCaption(binding->command);
+    face.action = std::move(caption.word);
+    face.shortAction = std::move(caption.shortWord);
     face.control = fromView(binding->control);
     QStringList details{title + QStringLiteral(": ") + fromView(binding->command)};
     if (binding->control.empty()) {

@@ -22,9 +22,10 @@ enum class KeyState {
 // What one key of the map shows.
 struct KeyFace {
     KeyState state = KeyState::Unbound;
-    QString action;  // a word or two for the key's command; empty when unbound
-    QString details; // the whole binding: key, command, who set it, any warning
-    QString control; // the control a click on the key shows; empty when none
+    QString action;      // a word or two for the key's command; empty when unbound
+    QString shortAction; // a shorter word for a small key; empty when none
+    QString details;     // the whole binding: key, command, who set it, any warning
+    QString control;     // the control a click on the key shows; empty when none
 };
 
 // How the main window names a control for the player.

@@ -33,7 +33,13 @@ constexpr double kKeyGap = 0.05;       // between neighbouring keys
 constexpr double kCapPixels = 0.24;    // the cap's text
 constexpr double kActionPixels = 0.25; // the word for the command
 constexpr double kLegendPixels = 0.3;
-constexpr double kSmallestPixels = 5.5; // below this a word is cut short instead
+// The smallest text the map draws: a word that would need less is replaced by
+// its short form, then by a mark that sends the reader to the tooltip. Only a
+// map drawn smaller than this altogether draws its texts smaller.
+constexpr double kReadablePixels = 7;
+constexpr double kMouseCorner = 1.2; // the radius of the mouse's outline
+// Stands on a key whose word does not fit even in short; the tooltip has it.
+const QString kMoreInTooltip = QStringLiteral("\u2026");
 
 QSizeF drawingSize()
 {
@@ -56,11 +62,12 @@ QFont ofSize(QFont font, double pixels)
 }
 
 std::optional<FittedText> onOneLine(const QString& text, const QFont& font, double from, double to,
-                                    double room)
+                                    const QSizeF& room)
 {
     for (double size = from; size >= to; size -= 0.5) {
         const QFont face = ofSize(font, size);
-        if (QFontMetricsF(face).horizontalAdvance(text) <= room)
+        const QFontMetricsF metrics(face);
+        if (metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height())
             return FittedText{face, text};
     }
     return std::nullopt;
@@ -83,23 +90,29 @@ std::optional<FittedText> onTwoLines(const QString& text, const QFont& font, dou
     return std::nullopt;
 }
 
-// A text at the largest size up to `pixels` that fits its room: on one line
-// while that costs it at most a quarter of its size, else on two lines if
-// the room is tall enough, else on one line however small, cut short only
-// when even the smallest size does not fit.
-FittedText fitted(const QString& text, const QFont& font, double pixels, const QSizeF& room,
-                  bool mayWrap = false)
+// A text at the largest size from `pixels` down to `smallest` that fits its
+// room: on one line while that costs it at most a quarter of its size, else
+// on two lines if the room is tall enough, else on one line down to
+// `smallest`; none when even that does not fit.
+std::optional<FittedText> fitted(const QString& text, const QFont& font, double pixels,
+                                 double smallest, const QSizeF& room, bool mayWrap = false)
 {
-    const double smallest = std::min(pixels, kSmallestPixels);
     const double shrunk = std::max(smallest, pixels * kShrinkBeforeWrapping);
-    if (auto line = onOneLine(text, font, pixels, shrunk, room.width()))
-        return *line;
+    if (auto line = onOneLine(text, font, pixels, shrunk, room))
+        return line;
     if (mayWrap) {
         if (auto lines = onTwoLines(text, font, pixels, smallest, room))
-            return *lines;
+            return lines;
     }
-    if (auto line = onOneLine(text, font, shrunk, smallest, room.width()))
-        return *line;
+    return onOneLine(text, font, shrunk, smallest, room);
+}
+
+// As fitted(), but a text that does not fit is cut short at `smallest`.
+FittedText fittedOrCut(const QString& text, const QFont& font, double pixels, double smallest,
+                       const QSizeF& room)
+{
+    if (auto fit = fitted(text, font, pixels, smallest, room))
+        return *fit;
     const QFont face = ofSize(font, smallest);
     return {face, QFontMetricsF(face).elidedText(text, Qt::ElideRight, room.width())};
 }
@@ -129,7 +142,7 @@ void KeyMapView::setFaces(std::vector<KeyFace> faces)
     for (std::size_t at = 0; at < faces.size(); ++at) {
         const KeyFace& was = m_faces[at];
         const KeyFace& is = faces[at];
-        if (was.action != is.action)
+        if (was.action != is.action || was.shortAction != is.shortAction)
             m_actionFits[at].reset();
         if (was.state != is.state || was.action != is.action)
             updateKey(static_cast<int>(at));
@@ -197,14 +210,23 @@ QRectF KeyMapView::keyRect(int index) const
         .adjusted(gap, gap, -gap, -gap);
 }
 
-QRectF KeyMapView::capRoom(int index) const
+QRectF KeyMapView::capRect(int index) const
 {
     const QRectF key = keyRect(index);
     const double pad = 0.07 * unit();
-    // A mouse button's cap stands in its middle, clear of the rounded outline.
-    return mapKeys()[static_cast<std::size_t>(index)].onMouse
-               ? key.adjusted(pad, 0.2 * unit(), -pad, -pad)
-               : key.adjusted(pad, pad * 0.5, -pad, -pad);
+    return key.adjusted(pad, (capDrop(index) + 0.5 * 0.07) * unit(), -pad, -pad);
+}
+
+// A mouse button under a rounded corner of the outline has its cap lowered
+// clear of the curve.
+double KeyMapView::capDrop(int index)
+{
+    const MapKey& key = mapKeys()[static_cast<std::size_t>(index)];
+    const QRectF body = mouseBody();
+    const bool underCorner = key.onMouse && key.place.top() < body.top() + kMouseCorner
+                             && (key.place.left() < body.left() + kMouseCorner
+                                 || key.place.right() > body.right() - kMouseCorner);
+    return underCorner ? 0.2 : 0.0;
 }
 
 QRectF KeyMapView::actionRect(int index) const
@@ -212,27 +234,52 @@ QRectF KeyMapView::actionRect(int index) const
     const QRectF key = keyRect(index);
     const double pad = 0.07 * unit();
     // Below the cap's line.
-    const double capLine = mapKeys()[static_cast<std::size_t>(index)].onMouse ? 0.2 : 0.0;
-    const double top = key.top() + pad + (capLine + kCapPixels * 1.3) * unit();
+    const double top = key.top() + pad + (capDrop(index) + kCapPixels * 1.3) * unit();
     return QRectF(key.left() + pad, top, key.width() - 2 * pad, key.bottom() - pad - top);
 }
 
 int KeyMapView::actionPixelSize(int index) const { return actionFit(index).font.pixelSize(); }
 
+QString KeyMapView::actionText(int index) const
+{
+    return faceAt(index).action.isEmpty() ? QString() : actionFit(index).text;
+}
+
+int KeyMapView::capPixelSize(int index) const { return capFit(index).font.pixelSize(); }
+
+QString KeyMapView::capText(int index) const { return capFit(index).text; }
+
+double KeyMapView::smallestTextPixels() const
+{
+    return std::min(kReadablePixels, std::min(kCapPixels, kActionPixels) * unit());
+}
+
 const FittedText& KeyMapView::capFit(int index) const
 {
     std::optional<FittedText>& fit = m_capFits[static_cast<std::size_t>(index)];
-    if (!fit)
-        fit = fitted(capOf(index), fontOfSize(0), kCapPixels * unit(), capRoom(index).size());
+    if (!fit) {
+        fit = fittedOrCut(capOf(index), fontOfSize(0), kCapPixels * unit(), smallestTextPixels(),
+                          capRect(index).size());
+    }
     return *fit;
 }
 
+// The word, else its short form, else a mark for the tooltip.
 const FittedText& KeyMapView::actionFit(int index) const
 {
     std::optional<FittedText>& fit = m_actionFits[static_cast<std::size_t>(index)];
+    if (fit)
+        return *fit;
+    const KeyFace& face = faceAt(index);
+    const QFont font = fontOfSize(0, true);
+    const double pixels = kActionPixels * unit();
+    const double smallest = smallestTextPixels();
+    const QSizeF room = actionRect(index).size();
+    fit = fitted(face.action, font, pixels, smallest, room, true);
+    if (!fit && !face.shortAction.isEmpty())
+        fit = fitted(face.shortAction, font, pixels, smallest, room);
     if (!fit)
-        fit = fitted(faceAt(index).action, fontOfSize(0, true), kActionPixels * unit(),
-                     actionRect(index).size(), true);
+        fit = FittedText{ofSize(font, smallest), kMoreInTooltip};
     return *fit;
 }
 
@@ -327,9 +374,12 @@ bool KeyMapView::event(QEvent* event)
         event->ignore();
         return true;
     }
-    // The details quote commands from the script, shown as they are.
-    QToolTip::showText(help->globalPos(), plainToolTip(faceAt(index).details), this,
-                       keyRect(index).toAlignedRect());
+    // A key too small for its word has the word at the tooltip's head. The
+    // details quote commands from the script, shown as they are.
+    const KeyFace& face = faceAt(index);
+    const QString tip
+        = actionText(index) == kMoreInTooltip ? face.action + u'\n' + face.details : face.details;
+    QToolTip::showText(help->globalPos(), plainToolTip(tip), this, keyRect(index).toAlignedRect());
     return true;
 }
 
@@ -422,7 +472,7 @@ void KeyMapView::paintEvent(QPaintEvent* event)
 
 void KeyMapView::paintMouseBody(QPainter& painter) const
 {
-    const double radius = 1.2 * unit();
+    const double radius = kMouseCorner * unit();
     painter.setPen(QPen(palette().color(QPalette::Dark), 1));
     painter.setBrush(palette().color(QPalette::Button));
     painter.drawRoundedRect(toWidget(mouseBody()), radius, radius);
@@ -440,7 +490,7 @@ void KeyMapView::paintKey(QPainter& painter, int index) const
     if (key.onMouse) {
         // The mouse's buttons follow its rounded outline.
         QPainterPath body;
-        body.addRoundedRect(toWidget(mouseBody()), 1.2 * u, 1.2 * u);
+        body.addRoundedRect(toWidget(mouseBody()), kMouseCorner * u, kMouseCorner * u);
         painter.setClipPath(body);
     }
     QPen border(palette().color(QPalette::Dark), 1);
@@ -455,7 +505,7 @@ void KeyMapView::paintKey(QPainter& painter, int index) const
     painter.setPen(ink);
     const FittedText& cap = capFit(index);
     painter.setFont(cap.font);
-    painter.drawText(capRoom(index),
+    painter.drawText(capRect(index),
                      int((key.onMouse ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop),
                      cap.text);
 
@@ -490,7 +540,8 @@ void KeyMapView::paintLegend(QPainter& painter) const
     const int entries = static_cast<int>(legend().size());
     const double textRoom = row.width() - entries * (swatch + spacing + 0.6 * u);
     const QSizeF textSize(std::max(1.0, textRoom), row.height());
-    const QFont face = fitted(all, fontOfSize(0), kLegendPixels * u, textSize).font;
+    const QFont face
+        = fittedOrCut(all, fontOfSize(0), kLegendPixels * u, smallestTextPixels(), textSize).font;
     const QFontMetricsF metrics(face);
     painter.setFont(face);
 

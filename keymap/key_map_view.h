@@ -41,8 +41,18 @@ public:
     QRectF keyRect(int index) const;
     // The rectangle the key's word for its command is drawn into.
     QRectF actionRect(int index) const;
-    // The pixel size its word is drawn at, after shrinking to fit.
+    // The pixel size its word is drawn at, after shrinking to fit, and what
+    // is drawn: the word, its short form, or a mark that the tooltip tells
+    // the word; empty for a key without a command.
     int actionPixelSize(int index) const;
+    QString actionText(int index) const;
+    // The same of the cap, and the room it is drawn in.
+    int capPixelSize(int index) const;
+    QString capText(int index) const;
+    QRectF capRect(int index) const;
+    // No text is drawn smaller than this: the smallest size that reads well,
+    // or the texts' own size when the whole map is drawn smaller than that.
+    double smallestTextPixels() const;
 
     int currentKey() const { return m_current; }
     void setCurrentKey(int index);
@@ -68,8 +78,8 @@ private:
     double unit() const; // the width of one key, in pixels
     QPointF origin() const;
     QRectF toWidget(const QRectF& place) const;
-    QRectF capRoom(int index) const;
-    void updateKey(int index); // paints the key again, and only it
+    static double capDrop(int index); // in key widths
+    void updateKey(int index);        // paints the key again, and only it
     int keyAt(const QPointF& point) const;
     int neighbour(int from, int dx, int dy) const;
     QFont fontOfSize(double pixels, bool bold = false) const;

@@ -11,6 +11,10 @@ constexpr double kNavigation = 15.5; // Ins/Home/PgUp and the arrows
 constexpr double kKeypad = 19;
 constexpr double kMouse = 24;
 constexpr double kMouseWidth = 4.5;
+// The wheel and the middle button between the two big buttons: wide enough
+// for a word such as "Prev" beside the cap, at the size of every other key's.
+constexpr double kWheel = kMouse + 1.7;
+constexpr double kWheelWidth = 1.1;
 constexpr double kHeight = 6.5;
 
 constexpr MapKey key(const char* cap, std::string_view name, double x, double y, double width = 1,
@@ -35,9 +39,9 @@ constexpr MapKey keys[] = {
     key("F9", "F9", 11, 0), key("F10", "F10", 12, 0), key("F11", "F11", 13, 0), key("F12", "F12", 14, 0),
     key("PrtSc", {}, kNavigation, 0), key("ScrLk", {}, kNavigation + 1, 0),
     key("Pause", "pause", kNavigation + 2, 0),
-    button("Mouse 1", "mouse1", kMouse, 0, 1.8, 2.8),
-    button("Up", "mwheelup", kMouse + 1.85, 0.1, 0.8, 0.85),
-    button("Mouse 2", "mouse2", kMouse + 2.7, 0, 1.8, 2.8),
+    button("Mouse 1", "mouse1", kMouse, 0, 1.65, 2.8),
+    button("Up", "mwheelup", kWheel, 0.05, kWheelWidth, 0.9),
+    button("Mouse 2", "mouse2", kMouse + 2.85, 0, 1.65, 2.8),
 
     // Number row
     key("`", "`", 0, 1.5, 1, 1, "~"),
@@ -49,8 +53,8 @@ constexpr MapKey keys[] = {
     key("PgUp", "pgup", kNavigation + 2, 1.5),
     key("Num", {}, kKeypad, 1.5), key("/", "kp_slash", kKeypad + 1, 1.5),
     key("*", "*", kKeypad + 2, 1.5), key("-", "kp_minus", kKeypad + 3, 1.5),
-    button("M3", "mouse3", kMouse + 1.85, 0.975, 0.8, 0.85),
-    button("Down", "mwheeldown", kMouse + 1.85, 1.85, 0.8, 0.85),
+    button("M3", "mouse3", kWheel, 0.95, kWheelWidth, 0.9),
+    button("Down", "mwheeldown", kWheel, 1.85, kWheelWidth, 0.9),
 
     // Top letter row
     key("Tab", "tab", 0, 2.5, 1.5),

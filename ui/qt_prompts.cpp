@@ -26,6 +26,9 @@ void showBox(QWidget* window, QMessageBox::Icon icon, const QString& text)
     // The text often holds a name or a path the player typed or a file held;
     // it is shown as it is, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    // What a box says can be selected and copied: a file's path, the list
+    // of controls a script did not speak about.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 

@@ -2,14 +2,18 @@
 // what the script will make it do in the colour of its state, follows the
 // choices while open, tells the whole binding on hover, brings up the box
 // that chose a key on a click or Enter, and is walked by keyboard.
+#include "caption_fit.h"
 #include "gui_fixture.h"
 #include "key_map_view.h"
+#include "key_words_check.h"
 #include "keyboard_layout.h"
 #include "map_colours.h"
+#include "translation.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
 #include <set>
 
 using namespace bindsmith;
@@ -65,6 +70,11 @@ private Q_SLOTS:
     void screenReadersSeeEveryKey();
     void keysFitAnySize_data();
     void keysFitAnySize();
+    void wordsStayReadable_data();
+    void wordsStayReadable();
+    void theWheelShowsPrevAndNext_data();
+    void theWheelShowsPrevAndNext();
+    void aWordTooLongForItsKeyIsInTheTooltip();
 
 private:
     TKeyboardMap& map() const { return m_gui.windows->keyboardMap(); }
@@ -85,12 +95,33 @@ private:
     }
     bool openMap() const
     {
-        return m_gui.trigger(QStringLiteral("Keyboard map"))
+        return m_gui.trigger(QCoreApplication::translate("Form1", "Keyboard map"))
                && QTest::qWaitForWindowExposed(&map());
     }
 
+    // The windows built again with the translation for `languages`.
+    void rebuildIn(const QStringList& languages)
+    {
+        m_gui.reset();
+        m_translation = std::make_unique<Translation>(languages);
+        m_gui.build();
+        QVERIFY(m_gui.showMainWindow());
+        QVERIFY(m_gui.trigger(QCoreApplication::translate("Form1", "Standart")));
+    }
+    QString tooltipOf(int key) const
+    {
+        const QPoint centre = view().keyRect(key).center().toPoint();
+        QHelpEvent hover(QEvent::ToolTip, centre, view().mapToGlobal(centre));
+        QApplication::sendEvent(&view(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
     GuiFixture m_gui;
+    std::unique_ptr<Translation> m_translation;
 };
+
+const QStringList kEnglish = {QStringLiteral("en")};
+const QStringList kRussian = {QStringLiteral("ru-RU"), QStringLiteral("ru")};
 
 void TestKeyboardMap::init()
 {
@@ -99,7 +130,11 @@ void TestKeyboardMap::init()
     QVERIFY(m_gui.trigger(QStringLiteral("Standart")));
 }
 
-void TestKeyboardMap::cleanup() { m_gui.reset(); }
+void TestKeyboardMap::cleanup()
+{
+    m_gui.reset();
+    m_translation.reset();
+}
 
 void TestKeyboardMap::opensFromTheHelpMenuOnce()
 {
@@ -399,6 +434,86 @@ void TestKeyboardMap::keysFitAnySize()
                      qPrintable(name + QStringLiteral(" and ")
                                 + QString::fromUtf8(keymap::mapKeys()[std::size_t(other)].cap)));
     }
+}
+
+void TestKeyboardMap::wordsStayReadable_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("smallest"); // the window at its smallest, else as it opens
+    QTest::newRow("English, as it opens") << kEnglish << false;
+    QTest::newRow("Russian, as it opens") << kRussian << false;
+    QTest::newRow("English, at its smallest") << kEnglish << true;
+    QTest::newRow("Russian, at its smallest") << kRussian << true;
+}
+
+// No word on a key shrinks below the map's smallest readable size: a word
+// that would is shown in short, and only where even that does not fit, as a
+// mark. As the map opens every word or its short form shows on every key.
+void TestKeyboardMap::wordsStayReadable()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(bool, smallest);
+    rebuildIn(languages);
+    QVERIFY(openMap());
+    if (smallest)
+        map().resize(map().minimumSize());
+    QApplication::processEvents();
+    // As it opens, nothing is smaller than the smallest caption of any window.
+    if (!smallest)
+        QVERIFY(view().smallestTextPixels() >= kSmallestCaptionPixelSize);
+    testing::checkKeyTexts(view(), !smallest);
+}
+
+void TestKeyboardMap::theWheelShowsPrevAndNext_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("English") << kEnglish;
+    QTest::newRow("Russian") << kRussian;
+}
+
+// Next and Previos weapon on the wheel: the words whole, at the size of the
+// other keys' words.
+void TestKeyboardMap::theWheelShowsPrevAndNext()
+{
+    QFETCH(QStringList, languages);
+    rebuildIn(languages);
+    box("ComboBox14")->setEditText(QStringLiteral("mwheeldown"));
+    box("ComboBox15")->setEditText(QStringLiteral("mwheelup"));
+    QVERIFY(openMap());
+    const int up = keyOf("mwheelup");
+    const int down = keyOf("mwheeldown");
+    QCOMPARE(view().actionText(up), keymap::commandCaption("invprev").word);
+    QCOMPARE(view().actionText(down), keymap::commandCaption("invnext").word);
+    // As large as any word on the map.
+    int largest = 0;
+    for (int key = 0; key < view().keyCount(); ++key)
+        largest = std::max(largest, view().actionPixelSize(key));
+    QCOMPARE(view().actionPixelSize(up), largest);
+    QCOMPARE(view().actionPixelSize(down), largest);
+}
+
+// Where a key is too small for even the short word, it shows a mark and the
+// tooltip starts with the word.
+void TestKeyboardMap::aWordTooLongForItsKeyIsInTheTooltip()
+{
+    QVERIFY(openMap());
+    const int e = keyOf("e");
+    std::vector<keymap::KeyFace> faces(std::size_t(view().keyCount()));
+    keymap::KeyFace& face = faces[std::size_t(e)];
+    face.state = keymap::KeyState::Fixed;
+    face.action = QStringLiteral("cl_observercrosshair"); // a command without a word
+    face.details = QStringLiteral("E: cl_observercrosshair");
+    view().setFaces(faces);
+    QCOMPARE(view().actionText(e).size(), 1);
+    QCOMPARE(tooltipOf(e), face.action + u'\n' + face.details);
+    QToolTip::hideText();
+
+    // A word that fits has the tooltip to itself.
+    face.action = QStringLiteral("Use");
+    view().setFaces(faces);
+    QCOMPARE(view().actionText(e), face.action);
+    QCOMPARE(tooltipOf(e), face.details);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestKeyboardMap)

@@ -1,15 +1,21 @@
 // The keyboard map on a screen of twice the usual density (QT_SCALE_FACTOR=2):
 // drawn with twice the pixels, the warning colour where a key clashes, and
-// the same drawing as at the usual density, only sharper.
+// the same drawing as at the usual density, only sharper, its words as
+// readable in English and in Russian.
+#include "caption_fit.h"
 #include "gui_fixture.h"
 #include "key_map_view.h"
+#include "key_words_check.h"
 #include "map_colours.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace bindsmith;
 using bindsmith::keymap::KeyState;
@@ -27,11 +33,14 @@ private Q_SLOTS:
     void cleanup();
 
     void drawnWithTwiceThePixels();
+    void wordsStayReadable_data();
+    void wordsStayReadable();
 
 private:
     keymap::KeyMapView& view() const { return m_gui.windows->keyboardMap().view(); }
 
     testing::GuiFixture m_gui;
+    std::unique_ptr<Translation> m_translation;
 };
 
 void TestKeyboardMapHighDpi::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
@@ -43,7 +52,11 @@ void TestKeyboardMapHighDpi::init()
     QVERIFY(m_gui.trigger(QStringLiteral("Standart")));
 }
 
-void TestKeyboardMapHighDpi::cleanup() { m_gui.reset(); }
+void TestKeyboardMapHighDpi::cleanup()
+{
+    m_gui.reset();
+    m_translation.reset();
+}
 
 void TestKeyboardMapHighDpi::drawnWithTwiceThePixels()
 {
@@ -90,6 +103,29 @@ void TestKeyboardMapHighDpi::drawnWithTwiceThePixels()
     }
     difference /= 3.0 * plain.width() * plain.height();
     QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+}
+
+void TestKeyboardMapHighDpi::wordsStayReadable_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("English") << QStringList{QStringLiteral("en")};
+    QTest::newRow("Russian") << QStringList{QStringLiteral("ru-RU"), QStringLiteral("ru")};
+}
+
+// As at the usual density: no word smaller than the smallest caption, each
+// whole, the word or its short form on every key.
+void TestKeyboardMapHighDpi::wordsStayReadable()
+{
+    QFETCH(QStringList, languages);
+    m_gui.reset();
+    m_translation = std::make_unique<Translation>(languages);
+    m_gui.build();
+    QVERIFY(m_gui.showMainWindow());
+    QVERIFY(m_gui.trigger(QCoreApplication::translate("Form1", "Keyboard map")));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_gui.windows->keyboardMap()));
+    QApplication::processEvents();
+    QVERIFY(view().smallestTextPixels() >= kSmallestCaptionPixelSize);
+    testing::checkKeyTexts(view(), true);
 }
 
 QTEST_MAIN(TestKeyboardMapHighDpi)

@@ -6,6 +6,7 @@
 #include "key_lists.h"
 #include "script_fixtures.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void listEntriesArePickedAsTheyStand();
     void typedTextIsKeptExactly_data();
     void typedTextIsKeptExactly();
+    void theListOpensAtTheKey_data();
+    void theListOpensAtTheKey();
     void tabOrderFollowsTheGroups_data();
     void tabOrderFollowsTheGroups();
     void controlsOfAGroupNeitherOverlapNorStickOut();
@@ -261,6 +264,51 @@ void TestMainWindow::typedTextIsKeptExactly()
     combo->lineEdit()->selectAll();
     QTest::keyClick(combo, Qt::Key_Delete);
     QCOMPARE(combo->currentText(), QString());
+}
+
+void TestMainWindow::theListOpensAtTheKey_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("picked"); // the row picked from the list before; -1 for none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inTheList");
+    QTest::newRow("a key far down the list") << 1 << -1 << "w" << true;
+    QTest::newRow("in capitals") << 2 << -1 << "SPACE" << true;
+    QTest::newRow("after a pick from the list") << 9 << 3 << "mouse2" << true;
+    QTest::newRow("a colour") << 24 << -1 << "blue" << true;
+    QTest::newRow("not a key") << 5 << 3 << "hello" << false;
+}
+
+// The drop-down list opens at the key the box holds, shown among the rows
+// and highlighted, and the box keeps its text exactly as it stands.
+void TestMainWindow::theListOpensAtTheKey()
+{
+    QFETCH(int, box);
+    QFETCH(int, picked);
+    QFETCH(QString, typed);
+    QFETCH(bool, inTheList);
+    auto* combo = m_set.find<QComboBox>(comboName(box));
+    if (picked >= 0)
+        combo->setCurrentIndex(picked);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, typed);
+    QCOMPARE(combo->currentText(), typed);
+
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex current = list->currentIndex();
+    if (inTheList) {
+        QVERIFY(current.isValid());
+        QCOMPARE(current.data().toString().toLower(), typed.toLower());
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(current)));
+        QVERIFY(list->selectionModel()->isSelected(current));
+    } else {
+        QVERIFY(!current.isValid() || current.row() == picked);
+    }
+    combo->hidePopup();
+    QCOMPARE(combo->currentText(), typed);
 }
 
 void TestMainWindow::tabOrderFollowsTheGroups_data()

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void nothingToReadChangesNothing_data();
     void nothingToReadChangesNothing();
     void theReportNamesWhatTheScriptLacks();
+    void aFewLackingStayOnTheLine();
+    void theReportCanBeCopied();
     void theGamesOwnConfigReads();
     void ctrlRWorksOnEveryPage();
     void fileDialogsStartInTheSaveFolder_data();
@@ -143,17 +147,65 @@ void TestReadChoices::theReportNamesWhatTheScriptLacks()
     QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
     QCOMPARE(m_gui.prompts.messages.size(), 1);
     const QString report = m_gui.prompts.messages.constFirst();
-    QVERIFY2(report.startsWith(QStringLiteral("Read 3 choices from the script. Not in the "
-                                              "script: ")),
-             qPrintable(report));
-    // Rows by their labels, check boxes by their captions, in the window's
-    // order; what was read is not among them.
-    for (const char* lacking : {"Backward", "Next weapon", "Previos weapon", "Console color"})
-        QVERIFY2(report.contains(QString::fromLatin1(lacking)), lacking);
-    QVERIFY(!report.contains(QStringLiteral("Forward,")));
-    QVERIFY(report.endsWith(u'.'));
+    const QString head = QStringLiteral("Read 3 choices from the script.\n\nNot in the script:\n");
+    QVERIFY2(report.startsWith(head), qPrintable(report));
+    // One control to a line, by its page and its row label or caption; what
+    // was read is not among them.
+    const QStringList lines = report.mid(head.size()).split(u'\n');
+    for (const char* lacking :
+         {"Control \u203A Backward", "Control \u203A Next weapon", "Control \u203A Previos weapon",
+          "User \u203A Console color", "User \u203A Auto aim", "Weapons \u203A 1-5, 1-6",
+          "Weapons \u203A HE Grenade", "Special functions \u203A HE Grenade", "Edit \u203A Date"})
+        QVERIFY2(lines.contains(QString::fromUtf8(lacking)), lacking);
+    QVERIFY(!lines.contains(QStringLiteral("Control \u203A Forward")));
+    // Each names one control: no line twice, none with a label's colon or
+    // blank at its end.
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
+    for (const QString& line : lines)
+        QVERIFY2(!line.endsWith(u':') && line == line.trimmed(), qPrintable(line));
     QCOMPARE(boxText("ComboBox1"), QStringLiteral("w"));
     QCOMPARE(boxText("ComboBox8"), QStringLiteral("mouse1"));
+}
+
+// A written script short of a few choices: their names follow the sentence on
+// its line, apart by semicolons, as labels hold commas.
+void TestReadChoices::aFewLackingStayOnTheLine()
+{
+    m_gui.trigger(QStringLiteral("Standart"));
+    m_gui.find<QComboBox>("ComboBox28")->setEditText(QStringLiteral("k"));
+    QStringList lines = QString::fromUtf8(writtenScript()).split(u'\n');
+    const qsizetype before = lines.size();
+    lines.removeIf([](const QString& line) {
+        return line.contains(QStringLiteral("+forward")) || line.contains(QStringLiteral("1-51-6"));
+    });
+    QVERIFY(lines.size() < before);
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(lines.join(u'\n'));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    const QString report = m_gui.prompts.messages.constFirst();
+    QVERIFY2(report.endsWith(QStringLiteral(
+                 " Not in the script: Control \u203A Forward; Weapons \u203A 1-5, 1-6.")),
+             qPrintable(report));
+    QVERIFY(!report.contains(u'\n'));
+}
+
+// The real box lets the player select its text and copy it.
+void TestReadChoices::theReportCanBeCopied()
+{
+    QtPrompts prompts;
+    prompts.setWindow(&m_gui.mainWindow());
+    const QString text = QStringLiteral("Not in the script:\nControl \u203A Backward");
+    bool seen = false;
+    QTimer::singleShot(0, this, [&seen, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        seen = true;
+        box->accept();
+    });
+    prompts.showMessage(text);
+    QVERIFY(seen);
 }
 
 // The game's own config.cfg, opened through File > Open config.

@@ -556,14 +556,13 @@ void TestTranslation::readChoicesNamesTheControlsInRussian()
     m_set.find<QAction>(QStringLiteral("ReadChoices1"))->trigger();
     QVERIFY(!m_set.prompts.messages.isEmpty());
     const QString report = m_set.prompts.messages.constLast();
-    const QString read = QStringLiteral("Из скрипта прочитана 1 настройка. ");
-    const QString unmentioned = QStringLiteral("В скрипте нет: ");
-    QVERIFY2(report.startsWith(read + unmentioned), qPrintable(report));
-    // The others by their Russian names, the way the pages show them.
-    const QStringList names
-        = report.mid(read.size() + unmentioned.size()).chopped(1).split(QStringLiteral(", "));
-    QVERIFY(names.contains(QStringLiteral("Назад")));
-    QVERIFY(!names.contains(QStringLiteral("Вперёд")));
+    const QString head = QStringLiteral("Из скрипта прочитана 1 настройка.\n\nВ скрипте нет:\n");
+    QVERIFY2(report.startsWith(head), qPrintable(report));
+    // The others by their Russian pages and names, the way the pages show
+    // them, one to a line.
+    const QStringList names = report.mid(head.size()).split(u'\n');
+    QVERIFY(names.contains(QStringLiteral("Управление \u203A Назад")));
+    QVERIFY(!names.contains(QStringLiteral("Управление \u203A Вперёд")));
     for (const QString& shown : names)
         QVERIFY2(!hasLatinWord(shown) || hasCyrillic(shown), qPrintable(shown));
 }
