@@ -902,6 +902,22 @@
         <source>The script holds no choices of this program. Nothing was changed.</source>
         <translation>В скрипте нет настроек этой программы. Ничего не изменено.</translation>
     </message>
+    <message numerus="yes">
+        <source>Read %n game setting.</source>
+        <translation>
+            <numerusform>Прочитана %n настройка игры.</numerusform>
+            <numerusform>Прочитаны %n настройки игры.</numerusform>
+            <numerusform>Прочитано %n настроек игры.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n game settings.</source>
+        <translation>
+            <numerusform>Прочитана %n настройка игры.</numerusform>
+            <numerusform>Прочитаны %n настройки игры.</numerusform>
+            <numerusform>Прочитано %n настроек игры.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TForm2</name>

@@ -3,12 +3,15 @@
 // whole block left out on request.
 #include "game_setting_warnings.h"
 #include "game_settings.h"
+#include "game_settings_reader.h"
 #include "generator.h"
+#include "golden.h"
 #include "script_fixtures.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <random>
 
 using namespace bindsmith;
 using bindsmith::testing::LineCollector;
@@ -98,6 +101,12 @@ private Q_SLOTS:
     void warningsOfValues();
     void todaysOnlineValuesWarnOnlyOfCommandsAboveFrames();
     void numbersAsTheSettingsHoldThem();
+    void readsTheLastValueAsTheGameDoes_data();
+    void readsTheLastValueAsTheGameDoes();
+    void readingCountsEachSettingOnce();
+    void whatTheScriptWritesReadsBack();
+    void crosshairGoesByItsLastLine();
+    void aGameWrittenConfigKeepsItsSettings();
 };
 
 void TestGameSettings::programValuesWriteTheBlockAsItStands()
@@ -348,6 +357,145 @@ void TestGameSettings::numbersAsTheSettingsHoldThem()
     QCOMPARE(gameNumber("5."), 5.0);
     for (const char* text : {"", "-", ".", "1.2.3", "1e3", " 1", "0x10", "1,5"})
         QVERIFY2(!gameNumber(text), text);
+}
+
+void TestGameSettings::readsTheLastValueAsTheGameDoes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value"); // "-": not read, the start value stays
+    QTest::newRow("bare") << "fps_max 100"
+                          << "fps_max"
+                          << "100";
+    QTest::newRow("quoted") << R"(fps_max "100.0")"
+                            << "fps_max"
+                            << "100.0";
+    QTest::newRow("a comment after it") << "rate \"25000\"   // my line"
+                                        << "rate"
+                                        << "25000";
+    QTest::newRow("blanks and tabs around") << "volume \t 0.4 \t"
+                                            << "volume"
+                                            << "0.4";
+    QTest::newRow("the last counts") << "fps_max 100\nfps_max 60"
+                                     << "fps_max"
+                                     << "60";
+    QTest::newRow("letter case of the name") << "FPS_Max 90"
+                                             << "fps_max"
+                                             << "90";
+    QTest::newRow("after a semicolon") << "rate 25000; cl_updaterate 101"
+                                       << "cl_updaterate"
+                                       << "101";
+    QTest::newRow("before a semicolon") << "rate 25000; cl_updaterate 101"
+                                        << "rate"
+                                        << "25000";
+    QTest::newRow("three numbers in quotes") << R"(cl_crosshair_color "50 250 50")"
+                                             << "cl_crosshair_color"
+                                             << "50 250 50";
+    QTest::newRow("an added setting") << "ex_interp 0.01"
+                                      << "ex_interp"
+                                      << "0.01";
+    QTest::newRow("a semicolon in quotes") << R"(model "a;b")"
+                                           << "model"
+                                           << "a;b";
+    QTest::newRow("name alone: the game shows the value") << "fps_max"
+                                                          << "fps_max"
+                                                          << "-";
+    QTest::newRow("commented out") << "// fps_max 100"
+                                   << "fps_max"
+                                   << "-";
+    QTest::newRow("inside another command") << "echo fps_max 100"
+                                            << "fps_max"
+                                            << "-";
+    QTest::newRow("inside an alias") << R"(alias x "fps_max 100")"
+                                     << "fps_max"
+                                     << "-";
+    QTest::newRow("a longer name") << "fps_maximum 100"
+                                   << "fps_max"
+                                   << "-";
+}
+
+void TestGameSettings::readsTheLastValueAsTheGameDoes()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    GameSettingValues values;
+    const std::size_t at = indexOf(setting.toStdString());
+    const std::size_t read = readGameSettings(script.toStdString(), values);
+    if (value == u"-") {
+        QCOMPARE(values.value(at), std::string(gameSettings()[at].startValue));
+        return;
+    }
+    QVERIFY(read >= 1);
+    QCOMPARE(QString::fromStdString(values.value(at)), value);
+}
+
+void TestGameSettings::readingCountsEachSettingOnce()
+{
+    GameSettingValues values;
+    QCOMPARE(readGameSettings("fps_max 1\nrate 2\nFPS_MAX 3\nsensitivity 4\nbind k +jump", values),
+             std::size_t(2));
+    QCOMPARE(values.value(indexOf("fps_max")), std::string("3"));
+    QCOMPARE(readGameSettings("bind k +jump\nname x", values), std::size_t(0));
+}
+
+// Whatever values the player gives, reading the script written from them
+// gives them back: numbers, words, blanks, semicolons and comments in
+// values; only double quotes and line ends, which the script leaves out,
+// and blanks at a value's ends, which it drops, do not come back.
+void TestGameSettings::whatTheScriptWritesReadsBack()
+{
+    const std::string pieces[]
+        = {"0", "1.5", "-0.001", "100000", "arctic", "a b", "x;y", "p//q", "50 250 50", ""};
+    std::mt19937 random(20);
+    for (int round = 0; round < 200; ++round) {
+        GameSettingValues written;
+        for (std::size_t at = 0; at < gameSettings().size(); ++at)
+            written.setValue(at, pieces[random() % std::size(pieces)]);
+        LineCollector script;
+        generate(MapReader::standard(), written, script);
+
+        GameSettingValues read;
+        readGameSettings(script.fileText(), read);
+        for (std::size_t at = 0; at < gameSettings().size(); ++at)
+            QCOMPARE(read.valueWritten(at), written.valueWritten(at));
+    }
+}
+
+// The User page's box writes its own `crosshair` line before the block; the
+// game settings take the last.
+void TestGameSettings::crosshairGoesByItsLastLine()
+{
+    MapReader controls = MapReader::standard();
+    controls.ticked.erase("CheckBox15");
+    GameSettingValues written;
+    written.setValue(indexOf("crosshair"), "0.5");
+    LineCollector script;
+    generate(controls, written, script);
+    QVERIFY(script.contains("crosshair 0"));
+
+    GameSettingValues read;
+    readGameSettings(script.fileText(), read);
+    QCOMPARE(read.value(indexOf("crosshair")), std::string("0.5"));
+}
+
+// A config.cfg as the game writes it: the script written after reading it
+// keeps the player's rates, frame cap, volume, brightness, gamma, model and
+// crosshair.
+void TestGameSettings::aGameWrittenConfigKeepsItsSettings()
+{
+    const QByteArray config = bindsmith::testing::readTestData(QStringLiteral("player_config.cfg"));
+    QVERIFY(!config.isEmpty());
+    GameSettingValues values;
+    QVERIFY(readGameSettings(config.toStdString(), values) > 0);
+    const auto script = scriptOf(values);
+    for (const char* line :
+         {R"(rate "25000"   )", R"(cl_updaterate "101")", R"(cl_cmdrate "101"                )",
+          R"(fps_max "100.0")", R"(volume "0.400000" )", R"(brightness "3")", R"(gamma "3")",
+          R"(model "arctic"                   )", R"(crosshair "1.000000")",
+          R"(cl_crosshair_color "0 255 255")", R"(cl_crosshair_size "small")",
+          R"(cl_crosshair_translucent "0")", R"(ex_interp "0.01")"})
+        QVERIFY2(placeOf(script, line) >= 0, line);
 }
 
 QTEST_APPLESS_MAIN(TestGameSettings)

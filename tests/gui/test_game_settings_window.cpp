@@ -53,6 +53,9 @@ private Q_SLOTS:
     void warningsShowAsSignTooltipAndDescription();
     void everyBoxIsLabelledAndNamedInTheOrderOfTheGroups();
     void thePreviewFollowsTheCrosshairBoxes();
+    void readChoicesFillsTheBoxesAndCountsThem_data();
+    void readChoicesFillsTheBoxesAndCountsThem();
+    void aGameWrittenConfigIsWrittenBackWithItsSettings();
 
 private:
     TGameSettings& window() const { return m_gui.windows->gameSettings(); }
@@ -75,7 +78,11 @@ private:
 
 void TestGameSettingsWindow::init() { m_gui.build(); }
 
-void TestGameSettingsWindow::cleanup() { m_gui.reset(); }
+void TestGameSettingsWindow::cleanup()
+{
+    m_gui.reset();
+    m_gui.prompts = testing::FakePrompts();
+}
 
 void TestGameSettingsWindow::opensFromTheOptionsMenuOnceAndEscClosesIt()
 {
@@ -265,6 +272,52 @@ void TestGameSettingsWindow::thePreviewFollowsTheCrosshairBoxes()
     const QImage picture = preview.grab().toImage();
     const QPoint onLine(picture.width() * 3 / 4, picture.height() / 2);
     QCOMPARE(QColor(picture.pixel(onLine)), QColor(255, 0, 0));
+}
+
+void TestGameSettingsWindow::readChoicesFillsTheBoxesAndCountsThem_data()
+{
+    QTest::addColumn<bool>("windowOpen");
+    QTest::newRow("window open") << true;
+    QTest::newRow("window never made") << false;
+}
+
+void TestGameSettingsWindow::readChoicesFillsTheBoxesAndCountsThem()
+{
+    QFETCH(bool, windowOpen);
+    if (windowOpen)
+        showWindow(window());
+    auto* editor = m_gui.find<QPlainTextEdit>(QStringLiteral("memo1"));
+    editor->setPlainText(
+        QStringLiteral("bind \"w\" \"+forward\"\nrate 25000\nfps_max 60 // cap\nfps_max 100"));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    QVERIFY2(m_gui.prompts.messages.constFirst().endsWith(QStringLiteral(" Read 2 game settings.")),
+             qPrintable(m_gui.prompts.messages.constFirst()));
+    QCOMPARE(m_gui.windows->hasGameSettings(), windowOpen);
+    QCOMPARE(box("rate")->text(), QStringLiteral("25000"));
+    QCOMPARE(box("fps_max")->text(), QStringLiteral("100"));
+
+    // Game settings alone are worth reading too.
+    m_gui.prompts.messages.clear();
+    editor->setPlainText(QStringLiteral("ex_interp 0.01"));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.prompts.messages, QStringList{QStringLiteral("Read 1 game setting.")});
+    QCOMPARE(box("ex_interp")->text(), QStringLiteral("0.01"));
+}
+
+// The game's own config.cfg opened, read and written again: its settings
+// stay the player's.
+void TestGameSettingsWindow::aGameWrittenConfigIsWrittenBackWithItsSettings()
+{
+    m_gui.prompts.filesToOpen.push_back(QStringLiteral(BINDSMITH_TEST_DATA "/player_config.cfg"));
+    QVERIFY(m_gui.trigger(QStringLiteral("Open config")));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    const QStringList lines = script();
+    for (const char* line :
+         {R"(rate "25000"   )", R"(fps_max "100.0")", R"(volume "0.400000" )", R"(brightness "3")",
+          R"(gamma "3")", R"(model "arctic"                   )",
+          R"(cl_crosshair_color "0 255 255")"})
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
 }
 
 QTEST_MAIN(TestGameSettingsWindow)
