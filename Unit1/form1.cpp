@@ -70,6 +70,9 @@ const MenuItem menuItems[] = {
     {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "ReadChoices1",
      QT_TRANSLATE_NOOP("Form1", "&Read choices from script"), QKeyCombination(Qt::CTRL, Qt::Key_R),
      &TForm1::ReadChoices1Click},
+    {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "GameSettings1",
+     QT_TRANSLATE_NOOP("Form1", "&Game settings…"), QKeyCombination(Qt::CTRL, Qt::Key_G),
+     &TForm1::GameSettings1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "About1", QT_TRANSLATE_NOOP("Form1", "About"),
      QKeyCombination(), &TForm1::About1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "KeyboardMap1",
@@ -265,7 +268,7 @@ EditorTextMirror& TForm1::editorText() const
 void TForm1::generate()
 {
     EditorLineSink script;
-    bindsmith::generate(m_controls, script);
+    bindsmith::generate(m_controls, m_gameSettings, script);
     script.commitTo(memo());
 }
 
@@ -298,8 +301,9 @@ void TForm1::About1Click() { Button3Click(); }
 void TForm1::Exit1Click()
 {
     close();
-    for (const WindowOnDemand* companion : {m_companions.help, m_companions.vipPasswordChanger,
-                                            m_companions.vip, m_companions.keyboardMap}) {
+    for (const WindowOnDemand* companion :
+         {m_companions.help, m_companions.vipPasswordChanger, m_companions.vip,
+          m_companions.keyboardMap, m_companions.gameSettings}) {
         // One never made was never shown.
         if (QWidget* window = companion ? companion->ifMade() : nullptr)
             window->close();
@@ -307,6 +311,12 @@ void TForm1::Exit1Click()
 }
 
 void TForm1::Standart1Click() { standartt(); }
+
+void TForm1::GameSettings1Click()
+{
+    if (m_companions.gameSettings)
+        showWindow(m_companions.gameSettings->window());
+}
 
 void TForm1::Button6Click()
 {

@@ -3,6 +3,7 @@
 #include "access_code_check.h"
 #include "byte_writer.h"
 #include "form_controls.h"
+#include "game_settings.h"
 #include "script_keys.h"
 #include "user_prompts.h"
 #include "window_on_demand.h"
@@ -44,6 +45,7 @@ struct CompanionWindows {
     WindowOnDemand* vip = nullptr;                // Form4
     WindowOnDemand* vipPasswordChanger = nullptr; // Form5
     WindowOnDemand* keyboardMap = nullptr;        // KeyboardMap
+    WindowOnDemand* gameSettings = nullptr;       // GameSettings
 };
 
 // The main window: every choice the script is built from, the script editor,
@@ -76,6 +78,8 @@ public:
     void N3Click();           // File > Open config
     void N4Click();           // File > Save config
     void KeyboardMap1Click(); // Help > Keyboard map
+    // Options > Game settings…
+    void GameSettings1Click();
 
     // Opens the script the program was started with, as File > Open config
     // opens a chosen one, and shows it on the Edit page; from then on the
@@ -109,8 +113,15 @@ public:
     // screen, or when they are first shown.
     void makeAllPages();
 
+    // The values the script gives the game's settings; the Game settings
+    // window shows and changes them, Whrite config writes them, Read choices
+    // from script reads them. Options > Standart leaves them alone.
+    GameSettingValues& gameSettings() { return m_gameSettings; }
+
 Q_SIGNALS:
     void scriptKeysChanged();
+    // Read choices from script changed the game settings.
+    void gameSettingsRead();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,6 +162,7 @@ private:
     EditorTextMirror* m_editorText = nullptr;
     const VipSettings* m_vipSettings = nullptr;
     ScriptKeys m_scriptKeys;
+    GameSettingValues m_gameSettings;
     HintMarks* m_hintMarks = nullptr; // a child of the window
     int m_hintsHeld = 0;              // changeManyControls() calls under way
     bool m_hintsPending = false;      // a change came while the hints were held

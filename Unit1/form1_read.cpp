@@ -4,6 +4,7 @@
 
 #include "editor_text_mirror.h"
 #include "form1_layout.h"
+#include "game_settings_reader.h"
 #include "script_reader.h"
 
 #include <QStringList>
@@ -71,6 +72,14 @@ QString unmentionedOf(const std::vector<std::string_view>& controls)
     return TForm1::tr("Not in the script:") + u'\n' + names.join(u'\n');
 }
 
+// Whole sentences for one and for more, as the choices' own.
+QString gameSettingsReport(std::size_t read)
+{
+    const auto count = static_cast<int>(read);
+    return count == 1 ? TForm1::tr("Read %n game setting.", nullptr, count)
+                      : TForm1::tr("Read %n game settings.", nullptr, count);
+}
+
 QString reportOf(const ScriptReading& reading)
 {
     // Whole sentences for one and for more, so that a language whose words
@@ -100,12 +109,22 @@ void TForm1::ReadChoices1Click()
         = QString(text).replace(QChar::ParagraphSeparator, u'\n').toStdString();
     ScriptReading reading;
     changeManyControls([&] { reading = readScript(script, m_controls); });
-    if (reading.nothingRead()) {
+    const std::size_t settingsRead = readGameSettings(script, m_gameSettings);
+    if (settingsRead > 0)
+        Q_EMIT gameSettingsRead();
+    if (reading.nothingRead() && settingsRead == 0) {
         m_prompts.showMessage(
             tr("The script holds no choices of this program. Nothing was changed."));
         return;
     }
-    m_prompts.showMessage(reportOf(reading));
+    if (reading.nothingRead()) {
+        m_prompts.showMessage(gameSettingsReport(settingsRead));
+        return;
+    }
+    QString report = reportOf(reading);
+    if (settingsRead > 0)
+        report += u' ' + gameSettingsReport(settingsRead);
+    m_prompts.showMessage(report);
 }
 
 } // namespace bindsmith

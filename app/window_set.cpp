@@ -31,8 +31,17 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
             [this](const QString& control) { form1.showControl(control.toStdString()); });
         return map;
     })
+    , m_gameSettings([this, &prompts = setup.prompts] {
+        // A view of the main window's values, which Read choices from script
+        // may change while it is open.
+        auto settings = std::make_unique<TGameSettings>(form1.gameSettings(), prompts);
+        QObject::connect(&form1, &TForm1::gameSettingsRead, settings.get(),
+                         &TGameSettings::valuesChanged);
+        return settings;
+    })
 {
-    form1.setCompanions({&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap});
+    form1.setCompanions(
+        {&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings});
     form1.setVipSettings(vipSettings);
 }
 

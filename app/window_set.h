@@ -5,6 +5,7 @@
 #include "form2.h"
 #include "form4.h"
 #include "form5.h"
+#include "game_settings_window.h"
 #include "keyboard_map.h"
 #include "window_on_demand.h"
 
@@ -14,8 +15,9 @@ class VipSettings;
 
 // The program's windows, alive until the program ends. The main window is
 // made at once; each of the others (the help window, the About box, the VIP
-// window, the password changer and the keyboard map) hidden, the first time
-// it is asked for: when its command shows it, or when a test looks at it.
+// window, the password changer, the keyboard map and the game settings)
+// hidden, the first time it is asked for: when its command shows it, or when
+// a test looks at it.
 class WindowSet final {
 public:
     WindowSet(const Form1Setup& setup, VipSettings& vipSettings);
@@ -27,6 +29,9 @@ public:
     TForm4& form4() { return m_form4.get(); }
     TForm5& form5() { return m_form5.get(); }
     TKeyboardMap& keyboardMap() { return m_keyboardMap.get(); }
+    TGameSettings& gameSettings() { return m_gameSettings.get(); }
+    // Whether the Game settings window has been made.
+    bool hasGameSettings() const { return m_gameSettings.ifMade() != nullptr; }
 
 private:
     MadeOnDemand<TForm2> m_form2;
@@ -34,6 +39,7 @@ private:
     MadeOnDemand<TForm4> m_form4;
     MadeOnDemand<TForm5> m_form5;
     MadeOnDemand<TKeyboardMap> m_keyboardMap;
+    MadeOnDemand<TGameSettings> m_gameSettings;
 };
 
 } // namespace bindsmith

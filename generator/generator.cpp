@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "console_colours.h"
+#include "game_settings.h"
 #include "script_order.h"
 
 namespace bindsmith {
@@ -8,7 +9,8 @@ namespace {
 
 // Forms one line into `line` (reused across lines, so a run allocates only
 // while the buffer grows) and says whether the line is written at all.
-bool formLine(const ScriptLine& row, const ControlReader& controls, std::string& line)
+bool formLine(const ScriptLine& row, const ControlReader& controls,
+              const GameSettingValues& gameSettings, std::string& line)
 {
     using Form = ScriptLine::Form;
     line.clear();
@@ -41,6 +43,10 @@ bool formLine(const ScriptLine& row, const ControlReader& controls, std::string&
         line += controls.text(row.control);
         line += row.alternative;
         return true;
+    case Form::GameSetting:
+        if (const auto setting = gameSettingIndex(row.control))
+            return gameSettings.formLine(*setting, line);
+        return false;
     }
     return false;
 }
@@ -49,12 +55,19 @@ bool formLine(const ScriptLine& row, const ControlReader& controls, std::string&
 
 void generate(const ControlReader& controls, LineSink& script)
 {
+    static const GameSettingValues programValues;
+    generate(controls, programValues, script);
+}
+
+void generate(const ControlReader& controls, const GameSettingValues& gameSettings,
+              LineSink& script)
+{
     script.clear();
     std::string line;
     line.reserve(128);
     for (const ScriptSection* section : scriptSections()) {
         for (const ScriptLine& row : *section) {
-            if (formLine(row, controls, line))
+            if (formLine(row, controls, gameSettings, line))
                 script.appendLine(line);
         }
     }

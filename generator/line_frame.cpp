@@ -16,6 +16,7 @@ std::optional<LineFrame> lineFrame(const ScriptLine& row)
     case Form::Fixed:
     case Form::EitherOr:
     case Form::ConsoleColour:
+    case Form::GameSetting:
         break;
     }
     return std::nullopt;

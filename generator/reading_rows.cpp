@@ -80,6 +80,7 @@ std::vector<Row>* Rows::rowsOf(ScriptLine::Form form)
     using Form = ScriptLine::Form;
     switch (form) {
     case Form::Fixed:
+    case Form::GameSetting: // read into the game settings, not a control
         return nullptr;
     case Form::Bind:
         return &binds;

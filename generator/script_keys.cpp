@@ -29,7 +29,7 @@ struct TableControls {
     {
         for (const ScriptSection* section : scriptSections()) {
             for (const ScriptLine& row : *section) {
-                if (row.form == ScriptLine::Form::Fixed)
+                if (!readsAControl(row))
                     continue;
                 byName.emplace(row.control, -1);
                 if (row.form == ScriptLine::Form::Bind) {

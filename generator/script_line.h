@@ -15,6 +15,8 @@ struct ScriptLine {
         EitherOr,      // text when control is ticked, alternative when not
         ConsoleColour, // the colour line for the text of control, if any
         Framed,        // text + text of control + alternative
+        GameSetting,   // the setting named by control, text its fixed line
+                       // (game_settings.h)
     };
 
     Form form;
@@ -52,6 +54,20 @@ constexpr ScriptLine framedLine(std::string_view before, std::string_view field,
                                 std::string_view after)
 {
     return {ScriptLine::Form::Framed, before, field, after};
+}
+
+// A game setting's line: `fixedLine` while the player keeps its value (none
+// for a setting the block does not carry), else the line with their value.
+constexpr ScriptLine gameSettingLine(std::string_view setting, std::string_view fixedLine)
+{
+    return {ScriptLine::Form::GameSetting, fixedLine, setting};
+}
+
+// Whether a row reads a control of the main window: a game setting's name
+// is none.
+constexpr bool readsAControl(const ScriptLine& row)
+{
+    return row.form != ScriptLine::Form::Fixed && row.form != ScriptLine::Form::GameSetting;
 }
 
 using ScriptSection = std::span<const ScriptLine>;

@@ -11,12 +11,15 @@
 namespace bindsmith::testing {
 
 // Answers the main window's prompts without showing anything: records each
-// message and error box, and answers the file choices from a queue (an empty
-// queue, or a queued nullopt, is a cancelled dialog).
+// message and error box and each question, and answers the file choices from
+// a queue (an empty queue, or a queued nullopt, is a cancelled dialog).
 class FakePrompts final : public UserPrompts {
 public:
     QStringList messages;
     QStringList errors;
+    // The questions asked, and the answers given in turn (No when none is left).
+    QStringList questions;
+    std::deque<bool> answers;
     std::deque<std::optional<QString>> filesToOpen;
     std::deque<std::optional<QString>> filesToSave;
     int openDialogsShown = 0;
@@ -27,6 +30,16 @@ public:
 
     void showMessage(const QString& text) override { messages.append(text); }
     void showError(const QString& text) override { errors.append(text); }
+
+    bool confirm(const QString& text) override
+    {
+        questions.append(text);
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
 
     std::optional<QString> chooseFileToOpen() override
     {

@@ -426,6 +426,10 @@
         <source>Acess for VIP</source>
         <translation>Доступ для VIP</translation>
     </message>
+    <message>
+        <source>&amp;Game settings…</source>
+        <translation>&amp;Настройки игры…</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -476,6 +480,71 @@
     <message>
         <source>With weapon automaticly buying Arsenal</source>
         <translation>С оружием автоматически покупается Арсенал</translation>
+    </message>
+</context>
+<context>
+    <name>GameSettings</name>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Player model</source>
+        <translation>Модель игрока</translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation>Прицел</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>cl_cmdrate is above fps_max: the game sends at most one command a frame, so it sends no more commands a second than it draws frames.</source>
+        <translation>cl_cmdrate больше fps_max: игра отправляет не больше одной команды за кадр, и команд в секунду уходит не больше, чем она рисует кадров.</translation>
+    </message>
+    <message>
+        <source>cl_updaterate is above %1: servers send no more updates a second than that.</source>
+        <translation>cl_updaterate больше %1: серверы не присылают больше обновлений в секунду.</translation>
+    </message>
+    <message>
+        <source>fps_max is above %1: the game holds the frame rate at %1 unless fps_override is 1.</source>
+        <translation>fps_max больше %1: игра держит частоту кадров на %1, если fps_override не равен 1.</translation>
+    </message>
+    <message>
+        <source>The game expects three numbers here, red, green and blue: 50 250 50.</source>
+        <translation>Игра ждёт здесь три числа, красный, зелёный и синий: 50 250 50.</translation>
+    </message>
+    <message>
+        <source>The game expects a number here.</source>
+        <translation>Игра ждёт здесь число.</translation>
+    </message>
+    <message>
+        <source>The model box is empty: the script writes the program&apos;s model, %1.</source>
+        <translation>Поле модели пусто: скрипт запишет модель программы, %1.</translation>
+    </message>
+    <message>
+        <source>Set the values that suit today&apos;s servers?
+%1</source>
+        <translation>Поставить значения, подходящие сегодняшним серверам?
+%1</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1136,22 @@
         <source>The script holds no choices of this program. Nothing was changed.</source>
         <translation>В скрипте нет настроек этой программы. Ничего не изменено.</translation>
     </message>
+    <message numerus="yes">
+        <source>Read %n game setting.</source>
+        <translation>
+            <numerusform>Прочитана %n настройка игры.</numerusform>
+            <numerusform>Прочитаны %n настройки игры.</numerusform>
+            <numerusform>Прочитано %n настроек игры.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n game settings.</source>
+        <translation>
+            <numerusform>Прочитана %n настройка игры.</numerusform>
+            <numerusform>Прочитаны %n настройки игры.</numerusform>
+            <numerusform>Прочитано %n настроек игры.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TForm2</name>
@@ -1123,6 +1208,49 @@
     <message>
         <source>The new password cannot be saved in %1. The VIP access password has not been changed.</source>
         <translation>Новый пароль не удаётся сохранить в %1. Пароль VIP-доступа не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TGameSettings</name>
+    <message>
+        <source>Game settings</source>
+        <translation>Настройки игры</translation>
+    </message>
+    <message>
+        <source>Write game settings into the script</source>
+        <translation>Записывать настройки игры в скрипт</translation>
+    </message>
+    <message>
+        <source>Unticked, the script leaves the game&apos;s settings as they are and changes only the binds and the choices of the pages.</source>
+        <translation>Без галочки скрипт оставляет настройки игры как есть и меняет только клавиши и выбор на страницах.</translation>
+    </message>
+    <message>
+        <source>&amp;Program&apos;s values</source>
+        <translation>Значения &amp;программы</translation>
+    </message>
+    <message>
+        <source>Sets every box back to the value the program writes.</source>
+        <translation>Возвращает в каждое поле значение, которое пишет программа.</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s online values</source>
+        <translation>&amp;Онлайн-значения сегодня</translation>
+    </message>
+    <message>
+        <source>Sets the network and frame-rate values that suit today&apos;s servers, after showing them.</source>
+        <translation>Показывает, а затем ставит значения сети и частоты кадров, подходящие сегодняшним серверам.</translation>
+    </message>
+    <message>
+        <source>Crosshair preview</source>
+        <translation>Вид прицела</translation>
+    </message>
+    <message>
+        <source>The crosshair at rest, as the game draws it from these settings. Not shown: the gap widening as you move or fire, and the size in the game&apos;s pixels (&quot;auto&quot; is drawn as medium).</source>
+        <translation>Прицел в покое, как его рисует игра по этим настройкам. Не показаны: расхождение прицела при движении и стрельбе и размер в пикселях игры («auto» нарисован как medium).</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>не записывается</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "window_operations.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -70,6 +71,15 @@ QFileDialog& QtPrompts::saveDialog()
 void QtPrompts::showMessage(const QString& text) { showBox(m_window, QMessageBox::NoIcon, text); }
 
 void QtPrompts::showError(const QString& text) { showBox(m_window, QMessageBox::Critical, text); }
+
+bool QtPrompts::confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
 std::optional<QString> QtPrompts::chooseFileToOpen() { return choose(openDialog(), m_lastOpened); }
 

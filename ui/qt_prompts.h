@@ -27,6 +27,7 @@ public:
 
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
+    bool confirm(const QString& text) override;
     std::optional<QString> chooseFileToOpen() override;
     std::optional<QString> chooseFileToSave() override;
 

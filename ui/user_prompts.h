@@ -17,6 +17,9 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The same with the stop icon, for a failed operation.
     virtual void showError(const QString& text) = 0;
+    // A modal box that asks before a change: Yes and No, as plain text; true
+    // for Yes.
+    virtual bool confirm(const QString& text) = 0;
     // The full path of the file chosen to open or to save into; nothing when
     // the player cancels.
     virtual std::optional<QString> chooseFileToOpen() = 0;

@@ -69,8 +69,7 @@ std::vector<std::string_view> readableControls()
     std::vector<std::string_view> controls;
     for (const ScriptSection* section : scriptSections()) {
         for (const ScriptLine& row : *section) {
-            if (row.form != Form::Fixed
-                && std::ranges::find(controls, row.control) == controls.end())
+            if (readsAControl(row) && std::ranges::find(controls, row.control) == controls.end())
                 controls.push_back(row.control);
         }
     }
@@ -86,7 +85,7 @@ MapReader otherThan(const MapReader& state)
             if (row.form == Form::EitherOr) {
                 if (!state.isTicked(row.control))
                     other.ticked.emplace(row.control);
-            } else if (row.form != Form::Fixed) {
+            } else if (readsAControl(row)) {
                 other.texts[std::string(row.control)] = "other";
             }
         }
@@ -162,6 +161,7 @@ public:
                 const std::string control(row.control);
                 switch (row.form) {
                 case Form::Fixed:
+                case Form::GameSetting:
                     break;
                 case Form::Bind:
                     state.texts[control] = key();

@@ -151,6 +151,9 @@ void TestWindows::windowsAreMadeWhenFirstShown_data()
     QTest::newRow("keyboard map, from the menu")
         << OpenCommand([](GuiFixture& set) { return set.trigger(QStringLiteral("Keyboard map")); })
         << QStringLiteral("bindsmith::TKeyboardMap");
+    QTest::newRow("game settings, from the menu") << OpenCommand([](GuiFixture& set) {
+        return set.trigger(QStringLiteral("Game settings…"));
+    }) << QStringLiteral("bindsmith::TGameSettings");
     QTest::newRow("help window, from the Weapons page's Help") << OpenCommand([](GuiFixture& set) {
         set.find<QPushButton>(QStringLiteral("Button2"))->click();
         return true;
@@ -163,8 +166,9 @@ void TestWindows::windowsAreMadeWhenFirstShown()
 {
     QFETCH(OpenCommand, open);
     QFETCH(QString, window);
-    for (const char* other : {"bindsmith::TForm2", "bindsmith::TAboutBox", "bindsmith::TForm4",
-                              "bindsmith::TForm5", "bindsmith::TKeyboardMap"})
+    for (const char* other :
+         {"bindsmith::TForm2", "bindsmith::TAboutBox", "bindsmith::TForm4", "bindsmith::TForm5",
+          "bindsmith::TKeyboardMap", "bindsmith::TGameSettings"})
         QVERIFY2(windowsOfClass(QLatin1String(other)).isEmpty(), other);
 
     QVERIFY(open(m_set));

@@ -1,0 +1,81 @@
+#include "setting_groups.h"
+
+#include <QCoreApplication>
+
+namespace bindsmith::gamesettings {
+namespace {
+
+using enum GameSettingGroup;
+
+constexpr GroupPlace places[] = {
+    {Network, QT_TRANSLATE_NOOP("GameSettings", "Network"), 0},
+    {FrameRate, QT_TRANSLATE_NOOP("GameSettings", "Frame rate"), 0},
+    {Mouse, QT_TRANSLATE_NOOP("GameSettings", "Mouse"), 0},
+    {Display, QT_TRANSLATE_NOOP("GameSettings", "Display"), 0},
+    {Sound, QT_TRANSLATE_NOOP("GameSettings", "Sound"), 1},
+    {PlayerModel, QT_TRANSLATE_NOOP("GameSettings", "Player model"), 1},
+    {Crosshair, QT_TRANSLATE_NOOP("GameSettings", "Crosshair"), 1},
+    {Other, QT_TRANSLATE_NOOP("GameSettings", "Other"), 1},
+};
+
+QString latin(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+std::span<const GroupPlace> groupPlaces() { return places; }
+
+QString titleOf(const GroupPlace& place)
+{
+    return QCoreApplication::translate("GameSettings", place.title);
+}
+
+QString reasonText(const GameSettingWarning& warning)
+{
+    using Reason = GameSettingWarning::Reason;
+    const GameSetting& setting = gameSettings()[warning.setting];
+    switch (warning.reason) {
+    case Reason::CommandsAboveFrames:
+        return QCoreApplication::translate(
+            "GameSettings",
+            "cl_cmdrate is above fps_max: the game sends at most one command a frame, so "
+            "it sends no more commands a second than it draws frames.");
+    case Reason::UpdatesAboveServers:
+        return QCoreApplication::translate(
+                   "GameSettings",
+                   "cl_updaterate is above %1: servers send no more updates a second than that.")
+            .arg(kMostServerUpdates);
+    case Reason::FramesCapped:
+        return QCoreApplication::translate(
+                   "GameSettings",
+                   "fps_max is above %1: the game holds the frame rate at %1 unless fps_override "
+                   "is 1.")
+            .arg(kFrameRateCap);
+    case Reason::NotANumber:
+        if (setting.kind == GameValueKind::Colour)
+            return QCoreApplication::translate(
+                "GameSettings",
+                "The game expects three numbers here, red, green and blue: 50 250 50.");
+        return QCoreApplication::translate("GameSettings", "The game expects a number here.");
+    case Reason::NoModel:
+        return QCoreApplication::translate(
+                   "GameSettings",
+                   "The model box is empty: the script writes the program's model, %1.")
+            .arg(latin(setting.startValue));
+    }
+    return {};
+}
+
+QString onlineValuesQuestion()
+{
+    QString lines;
+    for (const OnlineValue& value : todaysOnlineValues())
+        lines += u'\n' + latin(value.setting) + u' ' + latin(value.value);
+    return QCoreApplication::translate("GameSettings",
+                                       "Set the values that suit today's servers?\n%1")
+        .arg(lines);
+}
+
+} // namespace bindsmith::gamesettings
