@@ -80,13 +80,17 @@ QString gameSettingsReport(std::size_t read)
                       : TForm1::tr("Read %n game settings.", nullptr, count);
 }
 
-QString reportOf(const ScriptReading& reading)
+// What was read comes first, the game settings beside the choices, so that
+// a long list of what the script lacks closes the report.
+QString reportOf(const ScriptReading& reading, std::size_t settingsRead)
 {
     // Whole sentences for one and for more, so that a language whose words
     // change with the number translates each as it needs.
     const auto count = static_cast<int>(reading.set.size());
     QString report = count == 1 ? TForm1::tr("Read %n choice from the script.", nullptr, count)
                                 : TForm1::tr("Read %n choices from the script.", nullptr, count);
+    if (settingsRead > 0)
+        report += u' ' + gameSettingsReport(settingsRead);
     if (reading.unmentioned.empty())
         return report;
     const bool aList = reading.unmentioned.size() > kNamesOnOneLine;
@@ -121,10 +125,7 @@ void TForm1::ReadChoices1Click()
         m_prompts.showMessage(gameSettingsReport(settingsRead));
         return;
     }
-    QString report = reportOf(reading);
-    if (settingsRead > 0)
-        report += u' ' + gameSettingsReport(settingsRead);
-    m_prompts.showMessage(report);
+    m_prompts.showMessage(reportOf(reading, settingsRead));
 }
 
 } // namespace bindsmith

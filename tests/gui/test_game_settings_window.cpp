@@ -291,7 +291,8 @@ void TestGameSettingsWindow::readChoicesFillsTheBoxesAndCountsThem()
         QStringLiteral("bind \"w\" \"+forward\"\nrate 25000\nfps_max 60 // cap\nfps_max 100"));
     QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
     QCOMPARE(m_gui.prompts.messages.size(), 1);
-    QVERIFY2(m_gui.prompts.messages.constFirst().endsWith(QStringLiteral(" Read 2 game settings.")),
+    QVERIFY2(m_gui.prompts.messages.constFirst().startsWith(
+                 QStringLiteral("Read 1 choice from the script. Read 2 game settings.")),
              qPrintable(m_gui.prompts.messages.constFirst()));
     QCOMPARE(m_gui.windows->hasGameSettings(), windowOpen);
     QCOMPARE(box("rate")->text(), QStringLiteral("25000"));

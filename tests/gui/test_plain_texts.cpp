@@ -214,7 +214,11 @@ const Place kPlaces[] = {
          QAccessibleInterface* keyForScreenReaders
              = QAccessible::queryAccessibleInterface(&view)->child(key);
          QVERIFY(keyForScreenReaders);
-         shown.given = keyForScreenReaders->text(QAccessible::Description);
+         // A key too small for its word shows a mark instead, and its
+         // tooltip starts with the word.
+         const bool wordInTooltip = view.actionText(key) == QStringLiteral("\u2026");
+         shown.given = (wordInTooltip ? view.faceAt(key).action + u'\n' : QString())
+                       + keyForScreenReaders->text(QAccessible::Description);
          hover(view, view.keyRect(key).center().toPoint(), shown);
      }},
 };

@@ -215,7 +215,9 @@ void TestReadChoices::theGamesOwnConfigReads()
     QVERIFY(m_gui.trigger(QStringLiteral("Open config")));
     QVERIFY(m_gui.prompts.errors.isEmpty());
     QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
-    QCOMPARE(boxText("ComboBox1"), QStringLiteral("w"));
+    // The game writes its binds in key order, the arrows after the letters:
+    // of the keys that still move forward at the end, the one bound last.
+    QCOMPARE(boxText("ComboBox1"), QStringLiteral("uparrow"));
     QCOMPARE(boxText("ComboBox5"), QStringLiteral("space"));
     QCOMPARE(boxText("ComboBox29"), QStringLiteral("tab"));
     QCOMPARE(boxText("ComboBox14"), QStringLiteral("mwheeldown"));

@@ -70,10 +70,10 @@ make_tree "$work/sound"
 expect "a sound tree" pass "$work/sound"
 
 make_tree "$work/unplaced"
-mkdir "$work/unplaced/gamesettings"
-printf '#pragma once\n' >"$work/unplaced/gamesettings/settings_page.h"
+mkdir "$work/unplaced/unplacedwindow"
+printf '#pragma once\n' >"$work/unplaced/unplacedwindow/unplaced_page.h"
 expect "a source folder with no layer" fail "$work/unplaced" \
-    "gamesettings/ holds sources but has no layer"
+    "unplacedwindow/ holds sources but has no layer"
 
 # Placed among what the windows share, the new folder may see no window, and
 # generator/ may see nothing above itself.
