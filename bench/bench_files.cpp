@@ -71,6 +71,24 @@ struct Window {
     }
 };
 
+// Times File > Open config of `path`, `size` bytes, into an emptied editor
+// (else the same text would change nothing).
+void timeOpening(Window& window, const QString& path, qsizetype size, benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.editor->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.prompts.filesToOpen.push_back(path);
+        window.form.N3Click();
+        QCoreApplication::processEvents();
+    }
+    if (!window.prompts.errors.isEmpty())
+        state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
 // An editor like the window's: its font, no wrapping, its size.
 void makeLikeTheWindowsEditor(QPlainTextEdit& editor)
 {
@@ -85,18 +103,7 @@ void openConfig(benchmark::State& state)
     const QByteArray bytes = scriptOfSize(state.range(0));
     Window window;
     const QString path = window.write(QStringLiteral("script.cfg"), bytes);
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.editor->clear(); // else the same text would change nothing
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        window.prompts.filesToOpen.push_back(path);
-        window.form.N3Click();
-        QCoreApplication::processEvents();
-    }
-    if (!window.prompts.errors.isEmpty())
-        state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    timeOpening(window, path, bytes.size(), state);
 }
 BENCHMARK(openConfig)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
 
@@ -258,18 +265,7 @@ void openOneLine(benchmark::State& state)
     const QByteArray bytes = oneLineScript(state.range(0), int(state.range(1)));
     Window window;
     const QString path = window.write(QStringLiteral("line.cfg"), bytes);
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.editor->clear();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        window.prompts.filesToOpen.push_back(path);
-        window.form.N3Click();
-        QCoreApplication::processEvents();
-    }
-    if (!window.prompts.errors.isEmpty())
-        state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    timeOpening(window, path, bytes.size(), state);
 }
 BENCHMARK(openOneLine)
     ->ArgNames({"bytes", "cut"})

@@ -86,15 +86,11 @@ void whriteConfigThroughTheWindow(benchmark::State& state)
 }
 BENCHMARK(whriteConfigThroughTheWindow)->Unit(benchmark::kMillisecond);
 
-// Options > Read choices from script on the standard script in the editor,
-// through the window: parse, then set every control it names. Before each
-// reading the key boxes are emptied (outside the timing), so every box really
-// changes, as it does for a player. Its bound is twice Whrite config of the
-// same script, above.
-void readChoicesThroughTheWindow(benchmark::State& state)
+// Times Options > Read choices from script on the script in the editor. Before
+// each reading the key boxes are emptied (outside the timing), so every box
+// really changes, as it does for a player.
+void timeReadChoices(WindowOnEditPage& page, benchmark::State& state)
 {
-    WindowOnEditPage page;
-    page.whriteConfig().click();
     auto* read = page.window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
     const QList<QComboBox*> boxes = page.window.findChildren<QComboBox*>();
     for (auto _ : state) {
@@ -107,6 +103,18 @@ void readChoicesThroughTheWindow(benchmark::State& state)
         QCoreApplication::processEvents();
         page.prompts.messages.clear();
     }
+}
+
+// Options > Read choices from script on the standard script in the editor,
+// through the window: parse, then set every control it names. Before each
+// reading the key boxes are emptied (outside the timing), so every box really
+// changes, as it does for a player. Its bound is twice Whrite config of the
+// same script, above.
+void readChoicesThroughTheWindow(benchmark::State& state)
+{
+    WindowOnEditPage page;
+    page.whriteConfig().click();
+    timeReadChoices(page, state);
 }
 BENCHMARK(readChoicesThroughTheWindow)->Unit(benchmark::kMillisecond);
 
@@ -136,18 +144,7 @@ void readChoicesOfARealWorldConfig(benchmark::State& state)
     WindowOnEditPage page;
     page.window.findChild<QPlainTextEdit*>(QStringLiteral("memo1"))
         ->setPlainText(realWorldConfig(50 * 1024));
-    auto* read = page.window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
-    const QList<QComboBox*> boxes = page.window.findChildren<QComboBox*>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (QComboBox* box : boxes)
-            box->setEditText(QString());
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        read->trigger();
-        QCoreApplication::processEvents();
-        page.prompts.messages.clear();
-    }
+    timeReadChoices(page, state);
 }
 BENCHMARK(readChoicesOfARealWorldConfig)->Unit(benchmark::kMillisecond);
 
