@@ -1,5 +1,6 @@
 #include "config_codec.h"
 
+#include "ansi_code_page.h"
 #include "windows1251.h"
 
 #include <QStringDecoder>
@@ -202,12 +203,64 @@ char* utf8Into(QStringView text, char* out)
     return out;
 }
 
+// The text in the system's ANSI code page, each line end as CR LF; nothing
+// when the code page cannot hold one of its characters.
+std::optional<QByteArray> systemAnsiBytes(QStringView text)
+{
+    const unsigned codePage = systemAnsiCodePage();
+    QByteArray bytes;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(kEditorLineEnd, from);
+        const QStringView line = text.sliced(from, (end < 0 ? text.size() : end) - from);
+        std::optional<QByteArray> lineBytes = bytesInCodePage(line, codePage);
+        if (!lineBytes)
+            return std::nullopt;
+        bytes += *lineBytes;
+        if (end < 0)
+            return bytes;
+        bytes += "\r\n";
+        from = end + 1;
+    }
+}
+
+// The bytes, each LF an editor line end, in the system's ANSI code page;
+// nothing unless it reads them byte for byte and the editor can hold them.
+std::optional<QString> systemAnsiText(QByteArrayView bytes)
+{
+    std::optional<QString> text = textInCodePage(bytes, systemAnsiCodePage());
+    if (!text)
+        return std::nullopt;
+    for (QChar& character : *text) {
+        if (character == u'\n')
+            character = kEditorLineEnd;
+        else if (breaksLineInEditor(character))
+            return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace
+
+TextEncoding typedTextEncoding()
+{
+    const unsigned codePage = systemAnsiCodePage();
+    if (codePage == 0)
+        return TextEncoding::Utf8;
+    // The program's own table is the very code page, and much faster.
+    return codePage == 1251 ? TextEncoding::Windows1251 : TextEncoding::SystemAnsi;
+}
 
 std::optional<QByteArray> encodeLine(QStringView line, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Windows1251)
+    switch (encoding) {
+    case TextEncoding::Windows1251:
         return windows1251Bytes(line);
+    case TextEncoding::SystemAnsi:
+        return bytesInCodePage(line, systemAnsiCodePage());
+    case TextEncoding::Utf8:
+        break;
+    }
     return line.toUtf8();
 }
 
@@ -228,6 +281,10 @@ EditorText decodeConfig(QByteArrayView bytes)
     }
     if (std::optional<QString> text = strictUtf8(bytes))
         return {std::move(*text), TextEncoding::Utf8};
+    if (typedTextEncoding() == TextEncoding::SystemAnsi) {
+        if (std::optional<QString> text = systemAnsiText(bytes))
+            return {std::move(*text), TextEncoding::SystemAnsi};
+    }
     return {windows1251Text(bytes), TextEncoding::Windows1251};
 }
 
@@ -239,14 +296,25 @@ QByteArray encodeConfig(QStringView text, TextEncoding encoding)
 
 bool encodingHolds(QStringView text, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 || fitsWindows1251(text);
+    switch (encoding) {
+    case TextEncoding::Windows1251:
+        return fitsWindows1251(text);
+    case TextEncoding::SystemAnsi:
+        return systemAnsiBytes(text).has_value();
+    case TextEncoding::Utf8:
+        break;
+    }
+    return true;
 }
 
 QByteArray encodeStretch(QStringView stretch, TextEncoding encoding)
 {
-    // A stretch Windows-1251 cannot hold goes as UTF-8, as a whole text does.
+    // A stretch the code page cannot hold goes as UTF-8, as a whole text does.
     if (encoding == TextEncoding::Windows1251) {
         if (std::optional<QByteArray> bytes = windows1251Bytes(stretch))
+            return std::move(*bytes);
+    } else if (encoding == TextEncoding::SystemAnsi) {
+        if (std::optional<QByteArray> bytes = systemAnsiBytes(stretch))
             return std::move(*bytes);
     }
     // Encoded into room for the most it could take, then copied into bytes of

@@ -11,13 +11,23 @@ namespace bindsmith {
 
 // How the characters of a script stand as bytes in its file.
 enum class TextEncoding : unsigned char {
-    // Typed and generated text, and every file that is valid UTF-8.
+    // Every file that is valid UTF-8, and typed and generated text where the
+    // system has no ANSI code page (see ansi_code_page.h).
     Utf8,
-    // Any other file: read through the reversible Windows-1251 code page of
-    // windows1251.h, so each byte shows as one character and is written back
-    // as the same byte.
+    // Any other file that the system's ANSI code page does not read: read
+    // through the reversible Windows-1251 code page of windows1251.h, so each
+    // byte shows as one character and is written back as the same byte.
+    // Typed and generated text too, where that is the ANSI code page.
     Windows1251,
+    // Typed and generated text where the system has another ANSI code page,
+    // and a file that is not UTF-8 and that code page reads byte for byte.
+    SystemAnsi,
 };
+
+// The encoding typed and generated text is written in: the system's ANSI code
+// page where it has one, as the game's own files are; UTF-8 elsewhere. A text
+// the code page cannot hold whole is written as UTF-8 all the same.
+TextEncoding typedTextEncoding();
 
 // A script as the editor holds it. QTextDocument keeps each line end as one
 // paragraph separator (U+2029) between its blocks, and toRawText() gives the
@@ -34,7 +44,8 @@ inline constexpr QChar kEditorLineEnd = QChar::ParagraphSeparator;
 // A file's bytes as the editor's text. Each line end, whether CR LF, a lone CR
 // or a lone LF, becomes one editor line end. The text is UTF-8 when the bytes
 // are valid UTF-8 (a byte-order mark included, kept as a character) and the
-// editor can hold every character of it; otherwise Windows-1251.
+// editor can hold every character of it; otherwise in the system's ANSI code
+// page when that reads it byte for byte, and else Windows-1251.
 EditorText decodeConfig(QByteArrayView bytes);
 
 // The editor's text as a file's bytes: each editor line end becomes CR LF and

@@ -6,6 +6,7 @@ namespace bindsmith {
 
 ConfigDocument::ConfigDocument(ByteWriter writer)
     : m_writeBytes(std::move(writer))
+    , m_encoding(typedTextEncoding())
 {
 }
 
@@ -49,7 +50,7 @@ void ConfigDocument::edited(qsizetype position, qsizetype removed, qsizetype add
 
 void ConfigDocument::startAfresh()
 {
-    m_encoding = TextEncoding::Utf8;
+    m_encoding = typedTextEncoding();
     m_bytes.clear();
 }
 

@@ -38,7 +38,8 @@ public:
     // The editor's text changed (as QTextDocument::contentsChange reports):
     // at `position`, `removed` characters gave way to `added` others.
     void edited(qsizetype position, qsizetype removed, qsizetype added);
-    // The text was generated anew or cleared: it is written as UTF-8.
+    // The text was generated anew or cleared: it is written as typed text is
+    // (typedTextEncoding()).
     void startAfresh();
 
     TextEncoding encoding() const { return m_encoding; }
@@ -46,9 +47,9 @@ public:
 private:
     ByteWriter m_writeBytes;
     // How the editor's text is written: in the encoding of the file last
-    // opened, so that it goes back byte for byte; in UTF-8 once the text is
-    // generated anew or cleared.
-    TextEncoding m_encoding = TextEncoding::Utf8;
+    // opened, so that it goes back byte for byte; as typed text once the text
+    // is generated anew or cleared.
+    TextEncoding m_encoding;
     // The editor's text in that encoding, line ends as CR LF; right after
     // a file is opened, that file's bytes.
     EncodedPieces m_bytes;

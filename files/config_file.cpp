@@ -1,6 +1,7 @@
 #include "config_file.h"
 
 #include "file_replace.h"
+#include "windows_file_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,29 +103,7 @@ std::optional<FileFailure> writeInPlace(const QString& path, QByteArrayView byte
 bool isPlainFileName(const QString& name)
 {
 #ifdef Q_OS_WIN
-    const auto forbidden = [](QChar character) {
-        return character.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(character);
-    };
-    if (std::any_of(name.cbegin(), name.cend(), forbidden))
-        return false;
-    // Windows takes these names for devices, with any extension after them
-    // and blanks before that, in any case: "con.cfg" is the console.
-    static const QStringList kDevices = {
-        QStringLiteral("CON"),       QStringLiteral("PRN"),       QStringLiteral("AUX"),
-        QStringLiteral("NUL"),       QStringLiteral("CONIN$"),    QStringLiteral("CONOUT$"),
-        QStringLiteral("COM1"),      QStringLiteral("COM2"),      QStringLiteral("COM3"),
-        QStringLiteral("COM4"),      QStringLiteral("COM5"),      QStringLiteral("COM6"),
-        QStringLiteral("COM7"),      QStringLiteral("COM8"),      QStringLiteral("COM9"),
-        QStringLiteral("COM\u00B9"), QStringLiteral("COM\u00B2"), QStringLiteral("COM\u00B3"),
-        QStringLiteral("LPT1"),      QStringLiteral("LPT2"),      QStringLiteral("LPT3"),
-        QStringLiteral("LPT4"),      QStringLiteral("LPT5"),      QStringLiteral("LPT6"),
-        QStringLiteral("LPT7"),      QStringLiteral("LPT8"),      QStringLiteral("LPT9"),
-        QStringLiteral("LPT\u00B9"), QStringLiteral("LPT\u00B2"), QStringLiteral("LPT\u00B3"),
-    };
-    QStringView stem = QStringView(name).left(name.indexOf(u'.'));
-    while (!stem.isEmpty() && stem.back() == u' ')
-        stem.chop(1);
-    return !kDevices.contains(stem.toString(), Qt::CaseInsensitive);
+    return windowsTakesFileName(QString(name + QStringLiteral(".cfg")));
 #else
     // "." and ".." are plain too: with ".cfg" after them they name "..cfg"
     // and "...cfg" in the folder, not the folder or the one above it.
@@ -172,6 +151,12 @@ ReadResult readConfigFile(const QString& path, qint64 capacity, qint64 lineCapac
 std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView bytes,
                                            const ByteWriter& writer)
 {
+#ifdef Q_OS_WIN
+    // Windows would write another file than the one named ("name." as
+    // "name"), or a device.
+    if (!windowsTakesFileName(QFileInfo(path).fileName()))
+        return FileFailure::CannotCreate;
+#endif
     return isSpecialFile(path) ? writeInPlace(path, bytes, writer)
                                : replaceFile(path, bytes, writer);
 }

@@ -24,10 +24,9 @@ inline constexpr qint64 kEditorCapacity = qint64{4} * 1024 * 1024;
 inline constexpr qint64 kEditorLineCapacity = 256 * 1024;
 
 // Whether a config name, with ".cfg" after it, names a file inside the save
-// folder: no path separator and no NUL; on Windows none of the characters a
-// file name cannot hold either, and none of the device names (CON, NUL, COM1,
-// ...) that Windows takes whatever extension follows. "." and ".." are plain:
-// they name "..cfg" and "...cfg".
+// folder: no path separator and no NUL; on Windows a name Windows keeps as
+// it is (windowsTakesFileName()). "." and ".." are plain: they name "..cfg"
+// and "...cfg".
 bool isPlainFileName(const QString& name);
 
 struct ReadResult {
@@ -45,7 +44,8 @@ struct ReadResult {
 ReadResult readConfigFile(const QString& path, qint64 capacity = kEditorCapacity,
                           qint64 lineCapacity = kEditorLineCapacity);
 
-// Writes the bytes as the whole file at the path. A regular file (or a new
+// Writes the bytes as the whole file at the path; on Windows, CannotCreate
+// for a file name Windows would not keep as it is. A regular file (or a new
 // one) is replaced at once through replaceFile() (file_replace.h): a full disk
 // or a crash leaves the old file whole. A pipe or device is written in place,
 // opened without waiting for a reader: CannotCreate for a pipe nobody reads,

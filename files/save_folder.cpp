@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace bindsmith {
 namespace {
@@ -37,15 +38,43 @@ QStringList librariesOf(const QString& install)
     return libraries;
 }
 
+// The game folder in the first of the libraries that holds it; empty when
+// none does.
+QString gameFolderIn(const QStringList& libraries)
+{
+    for (const QString& library : libraries) {
+        // A relative path would be read from wherever the program started.
+        if (!QDir::isAbsolutePath(library))
+            continue;
+        const QString folder = QDir::cleanPath(library + QString::fromUtf16(kGameInLibrary));
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return {};
+}
+
 } // namespace
 
 QString gameSaveFolder()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\");
+    const QSettings steam(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                          QSettings::NativeFormat);
+    return gameSaveFolderOnWindows(QString::fromUtf16(kWindowsGameFolder),
+                                   steam.value(QStringLiteral("SteamPath")).toString());
 #else
     return gameSaveFolderIn(homeFolder());
 #endif
+}
+
+QString gameSaveFolderOnWindows(const QString& fixedFolder, const QString& steamInstall)
+{
+    if (QFileInfo(fixedFolder).isDir() || steamInstall.isEmpty())
+        return fixedFolder;
+    const QString found = gameFolderIn(librariesOf(QDir::cleanPath(steamInstall)));
+    if (found.isEmpty())
+        return fixedFolder;
+    return QDir::toNativeSeparators(found) + QDir::separator();
 }
 
 QString gameSaveFolderIn(const QString& givenHome)
@@ -55,14 +84,9 @@ QString gameSaveFolderIn(const QString& givenHome)
     if (home.endsWith(u'/'))
         home.chop(1);
     for (const char16_t* install : kSteamInstalls) {
-        for (const QString& library : librariesOf(home + QString::fromUtf16(install))) {
-            // A relative path would be read from wherever the program started.
-            if (!QDir::isAbsolutePath(library))
-                continue;
-            const QString folder = QDir::cleanPath(library + QString::fromUtf16(kGameInLibrary));
-            if (QFileInfo(folder).isDir())
-                return folder + u'/';
-        }
+        const QString found = gameFolderIn(librariesOf(home + QString::fromUtf16(install)));
+        if (!found.isEmpty())
+            return found + u'/';
     }
     return home + QString::fromUtf16(kSteamInstalls[0]) + QString::fromUtf16(kGameInLibrary) + u'/';
 }

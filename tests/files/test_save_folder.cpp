@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void findsTheGameInTheFirstLibraryThatHoldsIt_data();
     void findsTheGameInTheFirstLibraryThatHoldsIt();
     void followsTheHomeFolder();
+    void findsTheGameOnWindows_data();
+    void findsTheGameOnWindows();
     void readsOnlyRegularLibraryLists_data();
     void readsOnlyRegularLibraryLists();
     void homeFromTheUserDatabaseWithoutHome_data();
@@ -181,7 +184,29 @@ void TestSaveFolder::findsTheGameInTheFirstLibraryThatHoldsIt()
 void TestSaveFolder::followsTheHomeFolder()
 {
 #ifdef Q_OS_WIN
-    QCOMPARE(gameSaveFolder(), QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\"));
+    // The registry names the Steam install on Windows; this program's
+    // Wine prefix is the test's own, so both are set and put back here.
+    const QString fixed = QString::fromUtf16(kWindowsGameFolder);
+    if (QFileInfo(fixed).isDir())
+        QSKIP("C:\\Sierra\\Half-Life\\cstrike is there already: the Steam folder is not used");
+    QTemporaryDir steam;
+    QVERIFY(QDir().mkpath(steam.path() + kGame));
+    QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                       QSettings::NativeFormat);
+    const QVariant oldSteam = registry.value(QStringLiteral("SteamPath"));
+    registry.setValue(QStringLiteral("SteamPath"), steam.path());
+    registry.sync();
+    const QString fromSteam = gameSaveFolder();
+    QVERIFY(QDir().mkpath(fixed));
+    const QString fromFixed = gameSaveFolder();
+    QVERIFY(QDir(QStringLiteral("C:/Sierra")).removeRecursively());
+    if (oldSteam.isValid())
+        registry.setValue(QStringLiteral("SteamPath"), oldSteam);
+    else
+        registry.remove(QStringLiteral("SteamPath"));
+
+    QCOMPARE(fromSteam, QDir::toNativeSeparators(steam.path() + kGame) + u'\\');
+    QCOMPARE(fromFixed, fixed);
 #else
     QTemporaryDir home;
     QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/.local/share/Steam") + kGame));
@@ -191,6 +216,59 @@ void TestSaveFolder::followsTheHomeFolder()
     qputenv("HOME", oldHome);
     QCOMPARE(folder, home.path() + QStringLiteral("/.local/share/Steam") + kGame + u'/');
 #endif
+}
+
+void TestSaveFolder::findsTheGameOnWindows_data()
+{
+    // In the paths, %s stands for the Steam install and %o for a folder
+    // outside it; the list is the install's libraryfolders.vdf.
+    QTest::addColumn<bool>("fixedThere");
+    QTest::addColumn<QString>("install"); // the registry's SteamPath
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QStringList>("gameIn");
+    QTest::addColumn<QString>("found"); // empty: the fixed folder
+
+    const QStringList none;
+    QTest::newRow("fixed folder there") << true << "%s" << none << QStringList{"%s"} << "";
+    QTest::newRow("no Steam") << false << "" << none << none << "";
+    QTest::newRow("Steam without the game") << false << "%s" << QStringList{"%o/a"} << none << "";
+    QTest::newRow("game in the install") << false << "%s" << none << QStringList{"%s"} << "%s";
+    QTest::newRow("game in a listed library")
+        << false << "%s" << QStringList{"%s", "%o/a"} << QStringList{"%o/a"} << "%o/a";
+    QTest::newRow("first listed library that holds it")
+        << false << "%s" << QStringList{"%o/b", "%o/a"} << QStringList{"%o/a", "%o/b"} << "%o/b";
+}
+
+void TestSaveFolder::findsTheGameOnWindows()
+{
+    QFETCH(bool, fixedThere);
+    QFETCH(QString, install);
+    QFETCH(QStringList, list);
+    QFETCH(QStringList, gameIn);
+    QFETCH(QString, found);
+
+    QTemporaryDir root;
+    const QString steam = root.filePath(QStringLiteral("Steam"));
+    const auto place = [&](QString path) {
+        return path.replace(QStringLiteral("%s"), steam)
+            .replace(QStringLiteral("%o"), root.filePath(QStringLiteral("outside")));
+    };
+    const QString fixed = root.filePath(QStringLiteral("Sierra/Half-Life/cstrike/"));
+    if (fixedThere)
+        QVERIFY(QDir().mkpath(fixed));
+    if (!list.isEmpty()) {
+        QStringList libraries;
+        for (const QString& library : list)
+            libraries.append(place(library));
+        writeFile(steam + QStringLiteral("/steamapps/libraryfolders.vdf"), newFormList(libraries));
+    }
+    for (const QString& holder : gameIn)
+        QVERIFY(QDir().mkpath(place(holder) + kGame));
+
+    const QString expected = found.isEmpty()
+                                 ? fixed
+                                 : QDir::toNativeSeparators(place(found) + kGame) + QDir::separator();
+    QCOMPARE(gameSaveFolderOnWindows(fixed, place(install)), expected);
 }
 
 void TestSaveFolder::readsOnlyRegularLibraryLists_data()
