@@ -34,8 +34,8 @@ std::optional<QByteArray> bytesInCodePage(QStringView text, unsigned codePage)
     if (size <= 0 || usedDefault)
         return std::nullopt;
     QByteArray bytes(size, Qt::Uninitialized);
-    if (WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters, length, bytes.data(),
-                            size, nullptr, &usedDefault)
+    if (WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters, length, bytes.data(), size,
+                            nullptr, &usedDefault)
             != size
         || usedDefault)
         return std::nullopt;

@@ -265,9 +265,9 @@ void TestSaveFolder::findsTheGameOnWindows()
     for (const QString& holder : gameIn)
         QVERIFY(QDir().mkpath(place(holder) + kGame));
 
-    const QString expected = found.isEmpty()
-                                 ? fixed
-                                 : QDir::toNativeSeparators(place(found) + kGame) + QDir::separator();
+    const QString expected
+        = found.isEmpty() ? fixed
+                          : QDir::toNativeSeparators(place(found) + kGame) + QDir::separator();
     QCOMPARE(gameSaveFolderOnWindows(fixed, place(install)), expected);
 }
 

@@ -149,14 +149,16 @@ void TestWindowsFiles::codePages_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<QByteArray>>("bytes");
     const std::optional<QByteArray> none;
-    QTest::newRow("Russian: Cyrillic") << 1251u << "Вася" << std::optional<QByteArray>("\xC2\xE0\xF1\xFF");
+    QTest::newRow("Russian: Cyrillic")
+        << 1251u << "Вася" << std::optional<QByteArray>("\xC2\xE0\xF1\xFF");
     QTest::newRow("Russian: no e acute") << 1251u << "café" << none;
     QTest::newRow("Western: e acute") << 1252u << "café" << std::optional<QByteArray>("caf\xE9");
     QTest::newRow("Western: no Cyrillic") << 1252u << "Вася" << none;
     // Without care Windows writes "a" for an a with a ring in a code page
     // that has only the plain letter.
     QTest::newRow("Russian: no look-alike") << 1251u << "å" << none;
-    QTest::newRow("Japanese: two bytes") << 932u << "日本" << std::optional<QByteArray>("\x93\xFA\x96\x7B");
+    QTest::newRow("Japanese: two bytes")
+        << 932u << "日本" << std::optional<QByteArray>("\x93\xFA\x96\x7B");
     QTest::newRow("ASCII anywhere") << 1252u << "bind w" << std::optional<QByteArray>("bind w");
     QTest::newRow("empty") << 1251u << "" << std::optional<QByteArray>("");
 }
