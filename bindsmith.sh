@@ -6,9 +6,15 @@
 #                         AddressSanitizer and UndefinedBehaviorSanitizer, fuzz
 #                         opening and saving and the script reader for 20
 #                         seconds in all, run all tests
+#   ./bindsmith.sh windows       build the Windows program's portable zip and
+#                                installer (build/windows/bindsmith-<version>-*)
+#   ./bindsmith.sh test-windows  build the tests for Windows and run them under
+#                                Wine, then the zip's program and the installer
 #
 # Debian packages come from tools/packages-run.txt (and tools/packages-test.txt
-# for the tests); missing ones are installed with apt-get, which needs root.
+# for the tests, tools/packages-windows.txt for Windows); missing ones are
+# installed with apt-get, which needs root. The Windows commands build the
+# toolkit for Windows once per machine first (tools/windows/build_toolkit.sh).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,7 +23,7 @@ cd "$root"
 say() { printf 'bindsmith: %s\n' "$*" >&2; }
 
 usage() {
-    sed -n '2,8s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
@@ -51,6 +57,18 @@ install_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The toolkit for Windows, built once per machine, and the program's zip and
+# installer made with it.
+windows_toolkit() {
+    BINDSMITH_WINDOWS_TOOLKIT=$(tools/windows/build_toolkit.sh | tail -n 1)
+    export BINDSMITH_WINDOWS_TOOLKIT
+}
+windows_packages() {
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows -j "$jobs"
+    (cd build/windows && cpack -G "ZIP;NSIS" >/dev/null)
+}
+
 case "${1:-}" in
 run)
     install_packages tools/packages-run.txt
@@ -72,6 +90,23 @@ test)
     # summary closes the output.
     tools/fuzz.sh 20
     ctest --preset asan -j "$jobs"
+    ;;
+windows)
+    install_packages tools/packages-run.txt tools/packages-windows.txt
+    windows_toolkit
+    windows_packages
+    say "made $(ls build/windows/bindsmith-*-windows-x64.zip build/windows/bindsmith-*-setup.exe | tr '\n' ' ')"
+    ;;
+test-windows)
+    install_packages tools/packages-run.txt tools/packages-windows.txt
+    windows_toolkit
+    cmake --preset windows-tests >/dev/null
+    cmake --build --preset windows-tests -j "$jobs"
+    # The generator, files and window tests as Windows programs, then the
+    # zip's program and the installer as a player would use them.
+    ctest --preset windows-tests -j "$jobs"
+    windows_packages
+    tools/windows/test_packages.sh build/windows build/windows-tests/wine-packages
     ;;
 *)
     usage

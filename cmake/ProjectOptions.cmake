@@ -37,7 +37,9 @@ elseif(BINDSMITH_DEBIAN_BUILD_FLAGS)
     target_compile_options(bindsmith_options INTERFACE
         "$<${_optimised}:${_debian_CPPFLAGS};${_debian_CXXFLAGS}>")
     target_link_options(bindsmith_options INTERFACE "$<${_optimised}:${_debian_LDFLAGS}>")
-else()
+elseif(NOT WIN32)
+    # MinGW-w64's checked buffer functions need its libssp, which the
+    # Windows packages do not carry.
     target_compile_definitions(bindsmith_options INTERFACE $<${_optimised}:_FORTIFY_SOURCE=2>)
 endif()
 

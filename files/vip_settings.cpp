@@ -14,6 +14,10 @@
 #include <array>
 #include <exception>
 
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
 namespace bindsmith {
 namespace {
 
@@ -163,6 +167,19 @@ QString VipSettings::defaultFilePath()
         if (qEnvironmentVariableIsEmpty("HOME") || shownPath(home) != home)
             return home + QStringLiteral("/.config/bindsmith/vip.ini");
     }
+#endif
+#ifdef Q_OS_WIN
+    // The user's roaming application data (%APPDATA%), which follows the
+    // player from machine to machine; the toolkit's generic configuration
+    // folder on Windows is the local one.
+    PWSTR roaming = nullptr;
+    if (SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming))) {
+        const QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(roaming));
+        CoTaskMemFree(roaming);
+        return QDir::cleanPath(folder + QStringLiteral("/bindsmith/vip.ini"));
+    }
+    CoTaskMemFree(roaming);
 #endif
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                            + QStringLiteral("/bindsmith/vip.ini"));

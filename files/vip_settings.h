@@ -58,7 +58,8 @@ public:
     // read it.
     VipSettings(QString filePath, AccessCodeScheme scheme);
 
-    // The settings file in the user's configuration folder.
+    // The settings file in the user's configuration folder: bindsmith/vip.ini
+    // under ~/.config (XDG_CONFIG_HOME) on Linux, under %APPDATA% on Windows.
     static QString defaultFilePath();
 
     QString filePath() const { return m_filePath; }

@@ -90,10 +90,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const std::array<IconImage, 4> icons{{{drawIcon(16, false), 4},
+    // The four pictures Windows has always shown, then true-colour ones for
+    // today's screens and Explorer's large views.
+    const std::array<IconImage, 7> icons{{{drawIcon(16, false), 4},
                                           {drawIcon(16, true), 8},
                                           {drawIcon(32, false), 4},
-                                          {drawIcon(32, true), 8}}};
+                                          {drawIcon(32, true), 8},
+                                          {drawIcon(48, true), 32},
+                                          {drawIcon(64, true), 32},
+                                          {drawIcon(256, true), 32}}};
     const QString iconPath = folder.filePath(QStringLiteral("bindsmith.ico"));
     if (!writeFile(iconPath, iconFile(icons))) {
         std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(iconPath));

@@ -88,13 +88,24 @@ QByteArray iconBitmap(const IconImage& image)
     return bytes;
 }
 
+// A true-colour picture is stored as PNG, which Windows reads in icons since
+// Vista and which keeps a 256-pixel one small.
+QByteArray pngOf(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
 
 QByteArray iconFile(std::span<const IconImage> images)
 {
     QList<QByteArray> bitmaps;
     for (const IconImage& image : images)
-        bitmaps.append(iconBitmap(image));
+        bitmaps.append(image.bitsPerPixel == 32 ? pngOf(image.picture) : iconBitmap(image));
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -104,8 +115,9 @@ QByteArray iconFile(std::span<const IconImage> images)
     for (std::size_t i = 0; i < images.size(); ++i) {
         const IconImage& image = images[i];
         const int colours = image.bitsPerPixel == 4 ? 16 : 0; // 0 stands for 256 or more
-        out << quint8(image.picture.width()) << quint8(image.picture.height()) << quint8(colours)
-            << quint8(0) << quint16(1) << quint16(image.bitsPerPixel)
+        // 0 stands for 256 pixels.
+        out << quint8(image.picture.width() & 0xFF) << quint8(image.picture.height() & 0xFF)
+            << quint8(colours) << quint8(0) << quint16(1) << quint16(image.bitsPerPixel)
             << quint32(bitmaps[qsizetype(i)].size()) << offset;
         offset += quint32(bitmaps[qsizetype(i)].size());
     }

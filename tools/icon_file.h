@@ -10,7 +10,7 @@ namespace bindsmith::tools {
 // One picture of an icon file and the colour depth it is stored at.
 struct IconImage {
     QImage picture;   // ARGB; pixels with alpha below one half are transparent
-    int bitsPerPixel; // 4 (16 colours) or 8 (256 colours)
+    int bitsPerPixel; // 4 (16 colours), 8 (256 colours) or 32 (true colour, stored as PNG)
 };
 
 // A Windows icon file (.ico) holding the pictures as palette images with an

@@ -8,6 +8,7 @@
 #include "config_file.h"
 #include "file_failure.h"
 #include "file_fixtures.h"
+#include "vip_settings.h"
 #include "windows_file_names.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void typedTextInTheSystemsCodePage();
     void openedFilesKeepTheirBytes_data();
     void openedFilesKeepTheirBytes();
+    void settingsLiveInTheRoamingFolder();
 };
 
 void TestWindowsFiles::namesWindowsKeeps_data()
@@ -241,6 +243,19 @@ void TestWindowsFiles::openedFilesKeepTheirBytes()
     QCOMPARE(readAll(path), crLf);
     if (systemAnsiCodePage() == 1252 && bytes.contains("Jos"))
         QCOMPARE(shown, QStringLiteral("name \"José\"\u2029"));
+}
+
+void TestWindowsFiles::settingsLiveInTheRoamingFolder()
+{
+#ifdef Q_OS_WIN
+    const QString roaming = qEnvironmentVariable("APPDATA");
+    QVERIFY(!roaming.isEmpty());
+    QCOMPARE(QDir::toNativeSeparators(VipSettings::defaultFilePath()),
+             QDir::toNativeSeparators(QDir::cleanPath(roaming))
+                 + QStringLiteral("\\bindsmith\\vip.ini"));
+#else
+    QSKIP("%APPDATA% is Windows's");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWindowsFiles)

@@ -63,8 +63,8 @@ class TestPictures final : public QObject {
 private Q_SLOTS:
     void bitmapHeaders_data();
     void bitmapHeaders();
-    void iconHoldsItsFourImages();
-    void iconReadsBackAtBothSizes();
+    void iconHoldsItsImages();
+    void iconReadsBackAtEverySize();
     void resourceScriptNamesTheIcon();
 };
 
@@ -107,7 +107,7 @@ void TestPictures::bitmapHeaders()
     QCOMPARE(qsizetype(pixelOffset) + rowBytes(width, 24) * height, bytes.size());
 }
 
-void TestPictures::iconHoldsItsFourImages()
+void TestPictures::iconHoldsItsImages()
 {
     const QByteArray bytes = resourceBytes(QStringLiteral("bindsmith.ico"));
     QVERIFY(!bytes.isEmpty());
@@ -118,21 +118,23 @@ void TestPictures::iconHoldsItsFourImages()
     in >> reserved >> type >> count;
     QCOMPARE(reserved, quint16(0));
     QCOMPARE(type, quint16(1)); // an icon, not a cursor
-    QCOMPARE(count, quint16(4));
 
     using Image = std::tuple<int, int, int>; // width, height, bits per pixel
     std::multiset<Image> images;
     qsizetype end = 6 + 16 * count; // the images follow the directory, one after another
     for (int i = 0; i < count; ++i) {
-        quint8 width = 0;
-        quint8 height = 0;
+        quint8 widthByte = 0;
+        quint8 heightByte = 0;
         quint8 colours = 0;
         quint8 zero = 0;
         quint16 planes = 0;
         quint16 bits = 0;
         quint32 size = 0;
         quint32 offset = 0;
-        in >> width >> height >> colours >> zero >> planes >> bits >> size >> offset;
+        in >> widthByte >> heightByte >> colours >> zero >> planes >> bits >> size >> offset;
+        // 0 stands for 256 pixels.
+        const int width = widthByte == 0 ? 256 : widthByte;
+        const int height = heightByte == 0 ? 256 : heightByte;
         images.insert({width, height, bits});
         QCOMPARE(colours, quint8(bits == 4 ? 16 : 0));
         QCOMPARE(planes, quint16(1));
@@ -140,9 +142,17 @@ void TestPictures::iconHoldsItsFourImages()
         end += size;
         QVERIFY(end <= bytes.size());
 
+        const QByteArray stored = bytes.mid(offset, size);
+        if (bits == 32) {
+            // True colour is stored as PNG, of the directory's size.
+            QVERIFY(stored.startsWith("\x89PNG\r\n\x1a\n"));
+            const QImage picture = QImage::fromData(stored, "PNG");
+            QCOMPARE(picture.size(), QSize(width, height));
+            QVERIFY(picture.hasAlphaChannel());
+            continue;
+        }
         // The bitmap inside: its header, palette, pixels and transparency mask.
-        const QByteArray bitmap = bytes.mid(offset, size);
-        LittleEndianReader image(bitmap);
+        LittleEndianReader image(stored);
         const InfoHeader header = readInfoHeader(image);
         QCOMPARE(header.size, kInfoHeaderSize);
         QCOMPARE(header.width, qint32(width));
@@ -156,14 +166,16 @@ void TestPictures::iconHoldsItsFourImages()
         QCOMPARE(size, kInfoHeaderSize + palette + pixels + mask);
     }
     QCOMPARE(end, bytes.size());
-    const std::multiset<Image> expected{{16, 16, 4}, {16, 16, 8}, {32, 32, 4}, {32, 32, 8}};
+    // Windows's four classic pictures, 16 and 256 colours at 16 and 32
+    // pixels, then true colour for today's screens.
+    const std::multiset<Image> expected{{16, 16, 4},  {16, 16, 8},  {32, 32, 4},   {32, 32, 8},
+                                        {48, 48, 32}, {64, 64, 32}, {256, 256, 32}};
     QVERIFY(images == expected);
 }
 
-void TestPictures::iconReadsBackAtBothSizes()
+void TestPictures::iconReadsBackAtEverySize()
 {
     QImageReader reader(programIconPath());
-    QCOMPARE(reader.imageCount(), 4);
     std::multiset<int> widths;
     for (int index = 0; index < reader.imageCount(); ++index) {
         QVERIFY(reader.jumpToImage(index));
@@ -172,7 +184,7 @@ void TestPictures::iconReadsBackAtBothSizes()
         QCOMPARE(image.width(), image.height());
         widths.insert(image.width());
     }
-    QVERIFY((widths == std::multiset<int>{16, 16, 32, 32}));
+    QVERIFY((widths == std::multiset<int>{16, 16, 32, 32, 48, 64, 256}));
     const QList<QSize> sizes = programIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
 }

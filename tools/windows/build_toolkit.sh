@@ -68,6 +68,9 @@ source_lines() {
 
 fetch_sources() {
     local apt_dir=$work/apt
+    if [[ -f $work/src/qt6-base_$qt_version.dsc && -f $work/src/libsodium_$sodium_version.dsc ]]; then
+        return 0
+    fi
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
     source_lines | sort -u >"$apt_dir/sources.list"
     if [[ ! -s $apt_dir/sources.list ]]; then
@@ -87,9 +90,16 @@ fetch_sources() {
 
 # Shows one line per twentieth build step, so a long build visibly moves.
 progress() {
-    tee -a "$log" | awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), p, "/"); n = p[1] + 0
-        if (n % 20 == 0 || n == p[2] + 0) { printf "bindsmith: %s step %d of %d\n", what, n, p[2] + 0; fflush() } }' \
-        what="$1" >&2
+    local line step
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+            step=${BASH_REMATCH[1]}
+            if ((step % 20 == 0 || step == BASH_REMATCH[2])); then
+                say "$1 step $step of ${BASH_REMATCH[2]}"
+            fi
+        fi
+    done
 }
 
 # Unpacks a fetched source package with Debian's patches (security fixes among
@@ -102,6 +112,7 @@ unpack() {
 
 build_sodium() {
     local source=$work/sodium
+    [[ -f $prefix/lib/libsodium.dll.a ]] && return 0
     unpack libsodium "$source"
     say "building libsodium for Windows"
     (cd "$source" && autoreconf -fi >>"$log" 2>&1 && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" --disable-static \
@@ -137,9 +148,12 @@ HEADER
 
 build_qt() {
     local source=$work/qtbase build=$work/qtbase-build
-    say "unpacking qt6-base"
-    unpack qt6-base "$source"
-    add_tablet_header "$source"
+    # A build cut short goes on where it stopped.
+    if [[ ! -f $build/build.ninja ]]; then
+        say "unpacking qt6-base"
+        unpack qt6-base "$source"
+        add_tablet_header "$source"
+    fi
     say "configuring qt6-base for Windows"
     cmake -S "$source" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \

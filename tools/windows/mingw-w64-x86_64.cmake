@@ -9,5 +9,10 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# The toolkit and libsodium for Windows are found where CMAKE_PREFIX_PATH points.
+# The toolkit and libsodium for Windows (tools/windows/build_toolkit.sh) are
+# found where BINDSMITH_WINDOWS_TOOLKIT points: their packages through
+# CMAKE_PREFIX_PATH, their headers and libraries as a root of their own.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+if(DEFINED ENV{BINDSMITH_WINDOWS_TOOLKIT})
+    list(APPEND CMAKE_FIND_ROOT_PATH $ENV{BINDSMITH_WINDOWS_TOOLKIT})
+endif()
