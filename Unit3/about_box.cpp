@@ -9,6 +9,11 @@
 namespace bindsmith {
 namespace {
 
+// A light blue that reads well on the dark grey behind it, a contrast of more
+// than 4.5 to 1; a darker blue, such as the main window's contact line, has
+// less than 1.5 to 1 there.
+constexpr QColor kContactInk{160, 210, 255};
+
 // In drawing order: later labels lie in front of earlier ones. The texts are
 // English, marked for translation in the context "AboutBox".
 const PaintedLabel labels[] = {
@@ -29,12 +34,13 @@ const PaintedLabel labels[] = {
      QT_TRANSLATE_NOOP("AboutBox", " by [Brimfold] Gorvane (Quonk!)"),
      QColor(255, 255, 0),
      QPalette::WindowText,
-     FontRole::BigCaption},
+     FontRole::BigCaption,
+     275}, // its own width: the line ends clear of the box's edge
     {"Label1",
      {104, 64},
      QT_TRANSLATE_NOOP("AboutBox", "Mail to Quonk!"),
      kCaptionGrey,
-     QColor(0, 0, 204),
+     kContactInk,
      FontRole::Contact},
 };
 

@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Console speed</source>
-        <translation>Скорость консоли</translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Console color</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Console on\off</source>
-        <translation>Консоль вкл\выкл</translation>
+        <translation>Вкл\выкл</translation>
     </message>
     <message>
         <source>Enter your config name: </source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Choose team</source>
-        <translation>Выбор команды</translation>
+        <translation>Команда</translation>
     </message>
     <message>
         <source>Weapons</source>

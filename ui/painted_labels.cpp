@@ -21,10 +21,10 @@ QColor resolve(const LabelColour& colour, const QPalette& palette)
 }
 
 // Where a label's room ends: at the next label that starts on the same line
-// further right, else at the window's edge.
+// further right, else at the end of its own width or the window's edge.
 int roomEnd(const PaintedLabel& item, std::span<const PaintedLabel> labels, int windowWidth)
 {
-    int end = windowWidth;
+    int end = item.width > 0 ? item.place.x() + item.width : windowWidth;
     for (const PaintedLabel& other : labels)
         if (other.place.y() == item.place.y() && other.place.x() > item.place.x())
             end = std::min(end, other.place.x() - kGap);

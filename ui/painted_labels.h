@@ -31,6 +31,9 @@ struct PaintedLabel {
     LabelColour background;
     LabelColour ink;
     FontRole font;
+    // The room the label is given, from its left edge; 0 for all up to the
+    // next label of its line or the window's edge.
+    int width = 0;
 };
 
 // Builds the labels in drawing order, each in front of the ones before it,

@@ -1,9 +1,11 @@
 // The program on a screen of twice the usual density (QT_SCALE_FACTOR=2): the
 // pictures come with twice the pixels and show what the bitmaps show, and the
 // fixed-pixel layout still gives every caption the room it needs.
+#include "about_box_checks.h"
 #include "gui_fixture.h"
 #include "look.h"
 #include "pictures.h"
+#include "translation.h"
 #include "vip_settings.h"
 
 #include <QApplication>
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void windowsShowTheSharpPictures();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void aboutBoxLinesRead_data();
+    void aboutBoxLinesRead();
 
 private:
     bindsmith::testing::GuiFixture m_set;
@@ -192,6 +196,23 @@ void TestHighDpi::captionsFitTheirControls()
                                 .arg(needed)));
     }
     QVERIFY(captions > 0);
+}
+
+void TestHighDpi::aboutBoxLinesRead_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("English") << QStringList{QStringLiteral("en")};
+    QTest::newRow("Russian") << QStringList{QStringLiteral("ru-RU"), QStringLiteral("ru")};
+}
+
+// The author line fits inside the box, the contact line reads on its grey.
+void TestHighDpi::aboutBoxLinesRead()
+{
+    QFETCH(QStringList, languages);
+    m_set.reset();
+    const Translation translation(languages);
+    m_set.build();
+    testing::checkAboutBoxLines(m_set.windows->aboutBox());
 }
 
 QTEST_MAIN(TestHighDpi)

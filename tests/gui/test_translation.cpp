@@ -2,6 +2,7 @@
 // keep their controls in place with every caption inside its room, messages
 // and Qt's own texts come in Russian, and the script stays byte for byte the
 // same. English, or no language at all, changes nothing.
+#include "about_box_checks.h"
 #include "form1_layout.h"
 #include "golden.h"
 #include "gui_fixture.h"
@@ -218,6 +219,8 @@ private Q_SLOTS:
     void mainWindowCaptionsFitTheirRoom();
     void labelsStayInsideTheirWindowAndApart_data();
     void labelsStayInsideTheirWindowAndApart();
+    void aboutBoxLinesRead_data();
+    void aboutBoxLinesRead();
 
     void saveSpeaksRussian();
     void readChoicesNamesTheControlsInRussian();
@@ -475,15 +478,35 @@ void TestTranslation::mainWindowCaptionsFitTheirRoom()
                          qPrintable(child->objectName() + " overlaps " + other->objectName()));
         }
     }
+    // The largest face of the row labels of one group: a translation that
+    // needs a much smaller one than its neighbours is too long.
+    std::map<const QWidget*, int> largestRowLabel;
+    const auto inGroup = [](const QLabel* label) {
+        return label->buddy() && qobject_cast<const QGroupBox*>(label->parentWidget());
+    };
+    for (QLabel* label : form1().findChildren<QLabel*>()) {
+        if (inGroup(label)) {
+            int& largest = largestRowLabel[label->parentWidget()];
+            largest = std::max(largest, label->font().pixelSize());
+        }
+    }
     for (QLabel* label : form1().findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue; // the banner
-        QVERIFY2(label->sizeHint().width() <= label->width(),
-                 qPrintable(label->objectName() + ": " + label->text()));
-        // A row label ends before the control it names.
-        if (const QWidget* control = label->buddy(); control && label->x() < control->x())
-            QVERIFY2(label->geometry().right() < control->x(),
-                     qPrintable(label->objectName() + ": " + label->text()));
+        const QString name = label->objectName() + ": " + label->text();
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+        const QWidget* control = label->buddy();
+        if (!control)
+            continue;
+        if (inGroup(label))
+            QVERIFY2(label->font().pixelSize() >= largestRowLabel[label->parentWidget()] - 1,
+                     qPrintable(name + QStringLiteral(" at %1 px").arg(label->font().pixelSize())));
+        // A row label ends before the control it names, clear of its frame.
+        if (label->x() < control->x()) {
+            const int ink = label->x() + label->contentsRect().left()
+                            + label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(ink + 2 < control->x(), qPrintable(name));
+        }
     }
     for (QAbstractButton* button : form1().findChildren<QAbstractButton*>())
         if (!button->text().isEmpty())
@@ -525,6 +548,21 @@ void TestTranslation::labelsStayInsideTheirWindowAndApart()
     }
     for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>())
         QVERIFY2(captionFits(*button), qPrintable(button->objectName() + ": " + button->text()));
+}
+
+void TestTranslation::aboutBoxLinesRead_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("English") << QStringList{QStringLiteral("en")};
+    QTest::newRow("Russian") << kRussian;
+}
+
+// The author line fits inside the box, the contact line reads on its grey.
+void TestTranslation::aboutBoxLinesRead()
+{
+    QFETCH(QStringList, languages);
+    buildIn(languages);
+    testing::checkAboutBoxLines(m_set.windows->aboutBox());
 }
 
 void TestTranslation::saveSpeaksRussian()
