@@ -112,8 +112,9 @@ void TForm1::ReadChoices1Click()
     const std::string script
         = QString(text).replace(QChar::ParagraphSeparator, u'\n').toStdString();
     ScriptReading reading;
-    changeManyControls([&] { reading = readScript(script, m_controls); });
-    const std::size_t settingsRead = readGameSettings(script, m_gameSettings);
+    GameSettingsReading settings;
+    changeManyControls([&] { reading = readScript(script, m_controls, settings); });
+    const std::size_t settingsRead = settings.finish(m_gameSettings);
     if (settingsRead > 0)
         Q_EMIT gameSettingsRead();
     if (reading.nothingRead() && settingsRead == 0) {

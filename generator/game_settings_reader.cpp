@@ -1,9 +1,5 @@
 #include "game_settings_reader.h"
 
-#include "console_script.h"
-
-#include <vector>
-
 namespace bindsmith {
 namespace {
 
@@ -23,30 +19,44 @@ std::string_view restOf(std::string_view line, const ConsoleCommand& command)
 
 } // namespace
 
+GameSettingsReading::GameSettingsReading()
+    : m_read(gameSettings().size())
+{
+}
+
+void GameSettingsReading::readLine(std::string_view line, std::span<const ConsoleCommand> commands)
+{
+    for (const ConsoleCommand& command : commands) {
+        if (command.words.size() < 2)
+            continue;
+        if (const auto setting = gameSettingIndex(command.words.front().text))
+            m_read[*setting] = std::string(settingValue(restOf(line, command)));
+    }
+}
+
+std::size_t GameSettingsReading::finish(GameSettingValues& values) const
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < m_read.size(); ++at) {
+        if (m_read[at]) {
+            values.setValue(at, *m_read[at]);
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::size_t readGameSettings(std::string_view text, GameSettingValues& values)
 {
-    // The last value of each setting counts, as the game plays them in order.
-    std::vector<std::optional<std::string>> read(gameSettings().size());
+    GameSettingsReading reading;
     std::vector<ConsoleCommand> commands;
     std::size_t number = 0;
     for (const std::string_view line : consoleLines(text)) {
         commands.clear();
         appendConsoleCommands(line, ++number, commands);
-        for (const ConsoleCommand& command : commands) {
-            if (command.words.size() < 2)
-                continue;
-            if (const auto setting = gameSettingIndex(command.words.front().text))
-                read[*setting] = std::string(settingValue(restOf(line, command)));
-        }
+        reading.readLine(line, commands);
     }
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < read.size(); ++at) {
-        if (read[at]) {
-            values.setValue(at, *read[at]);
-            ++count;
-        }
-    }
-    return count;
+    return reading.finish(values);
 }
 
 } // namespace bindsmith

@@ -1,11 +1,34 @@
 #pragma once
 
+#include "console_script.h"
 #include "game_settings.h"
 
 #include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bindsmith {
+
+// Reads the game settings of a script line by line, from commands the
+// console's reading already made of each line, so that a reader of the same
+// script's other choices reads each line only once (readScript does).
+class GameSettingsReading final {
+public:
+    GameSettingsReading();
+
+    // One line of the script and the commands the console reads in it.
+    void readLine(std::string_view line, std::span<const ConsoleCommand> commands);
+    // Sets each setting the lines gave a value to the last value given;
+    // says how many were set.
+    std::size_t finish(GameSettingValues& values) const;
+
+private:
+    // The last value of each setting counts, as the game plays them in order.
+    std::vector<std::optional<std::string>> m_read;
+};
 
 // Sets the game settings a script (UTF-8 bytes, any line ends) gives a
 // value, each to the last value it gives, read as the game reads it (quotes

@@ -1,5 +1,7 @@
 #include "script_reader.h"
 
+#include "game_settings_reader.h"
+
 #include "console_script.h"
 #include "game_keys.h"
 #include "key_table.h"
@@ -122,8 +124,11 @@ public:
     {
     }
 
+    // Reads one line; afterwards lineCommands() are its console commands,
+    // when this reading needed them.
     void readLine(std::string_view line, std::size_t number)
     {
+        lineRead_ = false;
         const std::string_view body = withoutLeadingBlanks(line);
         // A line in a value or framed row's form is that row's whole line,
         // whatever commands the control's text in it spells.
@@ -136,6 +141,7 @@ public:
 
         commands_.clear();
         appendConsoleCommands(line, number, commands_);
+        lineRead_ = true;
         boundRows_.assign(commands_.size(), nullptr);
         for (std::size_t at = 0; at < commands_.size(); ++at)
             boundRows_[at] = bindRowOf(commands_[at]);
@@ -158,6 +164,11 @@ public:
             else
                 setting(commands_[at]);
         }
+    }
+
+    const std::vector<ConsoleCommand>* lineCommands() const
+    {
+        return lineRead_ ? &commands_ : nullptr;
     }
 
     ScriptReading finish(ControlWriter& controls)
@@ -266,6 +277,7 @@ private:
     std::vector<Said> said_;               // by the place of the control in rows_.controls
     KeyTable keys_;                        // the game's keys as the script has set them so far
     std::vector<ConsoleCommand> commands_; // the current line's, kept for their room
+    bool lineRead_ = false;                // whether commands_ are the current line's
     std::vector<const Row*> boundRows_;    // the bind row of each of those, if any
 };
 
@@ -277,6 +289,26 @@ ScriptReading readScript(std::string_view text, ControlWriter& controls)
     std::size_t number = 0;
     for (const std::string_view line : consoleLines(text))
         reading.readLine(line, ++number);
+    return reading.finish(controls);
+}
+
+ScriptReading readScript(std::string_view text, ControlWriter& controls,
+                         GameSettingsReading& settings)
+{
+    Reading reading;
+    std::vector<ConsoleCommand> ownCommands;
+    std::size_t number = 0;
+    for (const std::string_view line : consoleLines(text)) {
+        reading.readLine(line, ++number);
+        if (const std::vector<ConsoleCommand>* commands = reading.lineCommands()) {
+            settings.readLine(line, *commands);
+            continue;
+        }
+        // A row's whole line, read without its commands.
+        ownCommands.clear();
+        appendConsoleCommands(line, number, ownCommands);
+        settings.readLine(line, ownCommands);
+    }
     return reading.finish(controls);
 }
 

@@ -58,4 +58,10 @@ struct ScriptReading {
 // otherwise.
 ScriptReading readScript(std::string_view text, ControlWriter& controls);
 
+class GameSettingsReading;
+// The same, reading the script's game settings into `settings` in the same
+// pass, each line read by the console's rules only once.
+ScriptReading readScript(std::string_view text, ControlWriter& controls,
+                         GameSettingsReading& settings);
+
 } // namespace bindsmith

@@ -4,6 +4,7 @@
 #include "console_colours.h"
 #include "console_script.h"
 #include "game_keys.h"
+#include "game_settings_reader.h"
 #include "generator.h"
 #include "golden.h"
 #include "key_names.h"
@@ -299,6 +300,8 @@ private Q_SLOTS:
     void settingsTypedWithBlanksOrACommentReadAsTheGameDoes();
     void survivesBadInput_data();
     void survivesBadInput();
+    void onePassReadsAsTwo_data();
+    void onePassReadsAsTwo();
 };
 
 void TestScriptReader::consoleReadsCommands_data()
@@ -988,6 +991,46 @@ void TestScriptReader::survivesBadInput()
     QVERIFY(readsConsistently(bytes(text), writer, reading));
     if (callsKnown)
         QCOMPARE(listOf(writer.calls), calls);
+}
+
+void TestScriptReader::onePassReadsAsTwo_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    for (const char* file :
+         {"standard.cfg", "config.cfg", "userconfig.cfg", "player_config.cfg", "game_config.cfg"})
+        QTest::newRow(file) << bindsmith::testing::readTestData(QString::fromLatin1(file));
+    // Lines a row reads whole, without their commands, that set game
+    // settings too; and a setting given twice on one line.
+    QTest::newRow("whole-line rows")
+        << QByteArray("name \"rate 9999\"\nrate 25000; rate 30000 // fast\nfps_max 100\n");
+    QTest::newRow("nothing") << QByteArray();
+}
+
+void TestScriptReader::onePassReadsAsTwo()
+{
+    // Reading the choices and the game settings in one pass gives what the
+    // two readings give apart, for every control and every setting.
+    QFETCH(QByteArray, script);
+    MapReader apart;
+    MapWriter apartWriter(apart);
+    const ScriptReading apartReading = readScript(bytes(script), apartWriter);
+    GameSettingValues apartSettings;
+    const std::size_t apartCount = readGameSettings(bytes(script), apartSettings);
+
+    MapReader together;
+    MapWriter togetherWriter(together);
+    GameSettingsReading settings;
+    const ScriptReading togetherReading = readScript(bytes(script), togetherWriter, settings);
+    GameSettingValues togetherSettings;
+    QCOMPARE(settings.finish(togetherSettings), apartCount);
+
+    QCOMPARE(togetherWriter.calls, apartWriter.calls);
+    QCOMPARE(togetherReading.set, apartReading.set);
+    QCOMPARE(togetherReading.unmentioned, apartReading.unmentioned);
+    for (std::size_t at = 0; at < gameSettings().size(); ++at)
+        QCOMPARE(togetherSettings.value(at), apartSettings.value(at));
+    if (script.contains("rate 30000"))
+        QVERIFY(apartCount >= 2);
 }
 
 QTEST_APPLESS_MAIN(TestScriptReader)
