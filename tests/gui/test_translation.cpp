@@ -281,6 +281,9 @@ void TestTranslation::everyTranslationIsFinished()
 
 void TestTranslation::lupdateFindsNoTextWithoutATranslation()
 {
+#ifdef Q_OS_WIN
+    QSKIP("lupdate is the build machine's own program; the Linux tests run it");
+#endif
     QList<Message> translated;
     QVERIFY(readMessages(kTranslationFile, translated));
     QSet<QString> finished;

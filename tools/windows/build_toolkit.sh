@@ -36,7 +36,7 @@ mkdir -p "$work/src"
 log=$work/build.log
 : >"$log"
 say "building the toolkit for Windows once for this machine into $prefix"
-say "this takes about an hour on 2 cores (one hour five minutes measured here); later builds reuse it; log: $log"
+say "this takes about 40 minutes on 2 cores (40 minutes measured on one); later builds reuse it; log: $log"
 
 # A deb-src line for each archive and suite the system takes its packages from.
 source_lines() {
@@ -120,12 +120,14 @@ build_sodium() {
         >>"$log" 2>&1 && make -j "$(nproc)" >>"$log" 2>&1 && make install >>"$log" 2>&1)
 }
 
-# Debian's source leaves out the tablet header the windows plugin includes; Wine's
-# LGPL one serves once the three Wine macros it relies on are defined.
+# Debian's source leaves out the tablet headers the windows plugin includes;
+# Wine's LGPL ones serve, wintab.h once the three Wine macros it relies on are
+# defined.
 add_tablet_header() {
     local folder=$1/src/3rdparty/wintab
     mkdir -p "$folder"
     cp /usr/include/wine/wine/windows/wintab.h "$folder/wintab_wine.h"
+    cp /usr/include/wine/wine/windows/pktdef.h "$folder/pktdef.h"
     cat >"$folder/wintab.h" <<'HEADER'
 #pragma once
 #include <windows.h>
@@ -152,8 +154,8 @@ build_qt() {
     if [[ ! -f $build/build.ninja ]]; then
         say "unpacking qt6-base"
         unpack qt6-base "$source"
-        add_tablet_header "$source"
     fi
+    add_tablet_header "$source"
     say "configuring qt6-base for Windows"
     cmake -S "$source" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \

@@ -52,11 +52,11 @@ wineboot -i >/dev/null 2>&1
 wineserver -w
 drive_c=$WINEPREFIX/drive_c
 
-# The window whose title is exactly the given one, waited for up to a minute.
+# A window whose title begins with the given text, waited for up to a minute.
 window_named() {
     local id
     for _ in $(seq 120); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1 || true)
         [[ -n $id ]] && { printf '%s\n' "$id"; return 0; }
         sleep 0.5
     done
@@ -84,22 +84,22 @@ mkdir -p "$game"
 say "starting the zip's program from $(basename "$(dirname "$program")") under 'C:\\Игры и программы'"
 wine "$program" >"$work/zip-program.log" 2>&1 &
 main=$(window_named "Bindsmith") || fail "the main window did not appear (log: $work/zip-program.log)"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-sleep 1
+# No window manager runs on the virtual display: the window is given the
+# keyboard directly.
+xdotool windowfocus --sync "$main"
+sleep 2
 [[ -n $screenshot ]] && import -window "$main" "$screenshot"
 
 # Options > Standart: the menu opens with its first item chosen.
 keys alt+o Return
-# The Edit page, last of the notebook's pages; "Whrite config" is the
-# first control on it, and Save the next.
-keys ctrl+shift+Tab Tab
-keys space
+# The User page is shown first, with the keyboard on the page tabs; three
+# pages on is the Edit page, where "Whrite config" comes first and Save next.
+keys ctrl+Tab ctrl+Tab ctrl+Tab
 keys Tab space
-# "Congratulions!" and the exec reminder, then the About box.
-for box in 1 2; do
-    window_named "Bindsmith" >/dev/null || true
-    keys Return
-done
+keys Tab space
+# "Congratulions!" and the exec reminder.
+sleep 1
+keys Return Return
 
 for _ in $(seq 20); do
     [[ -f $game/unnamed.cfg ]] && break
