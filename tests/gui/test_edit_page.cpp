@@ -295,7 +295,9 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing()
         window.openFile(argument);
     }
 
-    QCOMPARE(window.prompts.errors, QStringList{error.replace("%1", window.folder.path())});
+    // Shown with the system's own separators: backslashes on Windows.
+    QCOMPARE(window.prompts.errors,
+             QStringList{QDir::toNativeSeparators(error.replace("%1", window.folder.path()))});
     QCOMPARE(window.prompts.messages, QStringList());
     QVERIFY(!window.about().isVisible());
     QCOMPARE(window.editorText(), textBefore);

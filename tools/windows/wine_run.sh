@@ -6,23 +6,31 @@
 #
 #   wine_run.sh PROGRAM.exe [ARGUMENTS...]
 #
-# BINDSMITH_WINDOWS_TOOLKIT names the toolkit; WINEPREFIX, when set, another
-# prefix.
+# BINDSMITH_WINDOWS_TOOLKIT may name another toolkit than the build's;
+# WINEPREFIX, when set, another prefix.
 set -euo pipefail
 
 program=$1
 shift
 build=$(cd "$(dirname "$program")" && while [[ ! -f CMakeCache.txt && $PWD != / ]]; do cd ..; done && pwd)
-toolkit=${BINDSMITH_WINDOWS_TOOLKIT:?BINDSMITH_WINDOWS_TOOLKIT names the toolkit for Windows}
+# The toolkit the build was configured with, unless one is named.
+toolkit=${BINDSMITH_WINDOWS_TOOLKIT:-$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")}
 
 export WINEPREFIX=${WINEPREFIX:-$build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+# Wine takes Windows's code page and languages from the locale's names, and
+# the locales the tests name (a Russian and a Western code page, English
+# texts) need not be on the machine: they are made into the build folder.
+export LOCPATH=$build/locale
+if [[ ! -f $WINEPREFIX/system.reg || ! -d $LOCPATH/ru_RU.UTF-8 ]]; then
     # Made once; several tests starting at once wait for the first to make it.
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX" "$LOCPATH"
     exec 9>"$WINEPREFIX.lock"
     flock 9
+    for locale in ru_RU en_US; do
+        [[ -d $LOCPATH/$locale.UTF-8 ]] || localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+    done
     [[ -f $WINEPREFIX/system.reg ]] || wineboot -i >/dev/null 2>&1
     wineserver -w
     flock -u 9
@@ -31,5 +39,24 @@ fi
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 to_windows() { printf 'Z:%s' "${1//\//\\}"; }
 export WINEPATH="$(to_windows "$toolkit/bin");$(to_windows "$runtime");$(to_windows /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH=$(to_windows "$toolkit/plugins")
-exec wine "$program" "$@"
+# Wine keeps QT_* variables from Windows programs: the platform a test asks
+# for goes on the command line instead (the toolkit finds its plugins where
+# it was installed).
+# Only a program of the toolkit's GUI takes the option.
+platform=()
+imports=$(x86_64-w64-mingw32-objdump -p "$program")
+if [[ -n ${QT_QPA_PLATFORM:-} && $imports =~ DLL\ Name:\ Qt6(Gui|Widgets)\.dll ]]; then
+    platform=(-platform "$QT_QPA_PLATFORM")
+fi
+
+# Under Wine a test's log reaches a terminal but not a pipe or a file, where
+# CTest reads it: a QtTest program writes it into a file, shown afterwards.
+if [[ $(basename "$program") == test_*.exe && " $* " != *" -o "* ]]; then
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    status=0
+    wine "$program" "${platform[@]}" "$@" -o "$(to_windows "$log"),txt" || status=$?
+    cat "$log"
+    exit "$status"
+fi
+exec wine "$program" "${platform[@]}" "$@"
