@@ -102,9 +102,10 @@ test-windows)
     windows_toolkit
     cmake --preset windows-tests >/dev/null
     cmake --build --preset windows-tests -j "$jobs"
-    # The generator, files and window tests as Windows programs, then the
-    # zip's program and the installer as a player would use them.
-    ctest --preset windows-tests -j "$jobs"
+    # The generator, files and window tests as Windows programs, their
+    # windows on a virtual display; then the zip's program and the installer
+    # as a player would use them.
+    xvfb-run -a -s '-screen 0 1600x1200x24 -nolisten tcp' ctest --preset windows-tests -j "$jobs"
     windows_packages
     tools/windows/test_packages.sh build/windows build/windows-tests/wine-packages
     ;;

@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Smoke Grenade </source>
-        <translation>Дымовая граната </translation>
+        <translation>Дымовая </translation>
     </message>
     <message>
         <source>Fast teamchoose</source>

@@ -168,11 +168,12 @@ void TestSaveDurability::killedSavesLeaveOneWholeFile()
         // somewhere inside a save, as it saves without a pause.
         while (!child.canReadLine() && child.waitForReadyRead(10'000)) {
         }
-        QCOMPARE(child.readLine(), QByteArray("saving\n"));
+        // Windows's text-mode output ends each line with CR LF.
+        QCOMPARE(child.readLine().trimmed(), QByteArray("saving"));
         QThread::usleep(random.bounded(100'000u));
         child.kill();
         QVERIFY(child.waitForFinished(10'000));
-        saves += child.readAll().count("saved\n");
+        saves += child.readAll().count("saved");
         ++kills;
 
         const QByteArray now = readAll(path);

@@ -1,6 +1,7 @@
 // The Edit page and the File menu, offscreen: Save into the game folder,
 // Clear, Open config and Save config, their error boxes, the state of Save,
 // and files that come back byte for byte.
+#include "config_codec.h"
 #include "config_file.h"
 #include "editor_line_cut.h"
 #include "file_fixtures.h"
@@ -379,18 +380,20 @@ void TestEditPage::editedTextIsWrittenInAnEncodingThatHoldsIt_data()
     QTest::addColumn<QByteArray>("savedHead"); // how the saved file starts
 
     const QByteArray cp1251 = "\xCF\r\n"; // П
+    // Typed and generated text: UTF-8 on Linux, the ANSI code page on Windows.
+    const auto typed = [](const QString& text) { return encodeConfig(text, typedTextEncoding()); };
     QTest::newRow("typed into an empty editor")
-        << QByteArray() << "" << QStringLiteral("ж") << QByteArray("\xD0\xB6");
+        << QByteArray() << "" << QStringLiteral("ж") << typed(QStringLiteral("ж"));
     QTest::newRow("Windows-1251 file keeps its encoding")
         << cp1251 << "" << QStringLiteral("ж") << QByteArray("\xCF\r\n\xE6");
     QTest::newRow("a character Windows-1251 lacks turns the file to UTF-8")
         << cp1251 << "" << QStringLiteral("é") << QByteArray("\xD0\x9F\r\n\xC3\xA9");
     QTest::newRow("Clear after a Windows-1251 file")
-        << cp1251 << "clear" << QStringLiteral("ж") << QByteArray("\xD0\xB6");
+        << cp1251 << "clear" << QStringLiteral("ж") << typed(QStringLiteral("ж"));
     QTest::newRow("Whrite config after a Windows-1251 file")
         << cp1251 << "generate" << QString()
         << QByteArray("//From Bindsmith by Quonk! (Ver. 1.0)\r\n//For "
-                      "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA\r\n");
+                      + typed(QStringLiteral("Игрок")) + "\r\n");
 }
 
 void TestEditPage::editedTextIsWrittenInAnEncodingThatHoldsIt()

@@ -371,6 +371,9 @@ void TestTranslation::systemLanguageIsFollowed_data()
 // reportsTheSystemLanguage in a process of its own.
 void TestTranslation::systemLanguageIsFollowed()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows chooses its languages in its settings, not in the environment");
+#endif
     QFETCH(QStringList, environment);
     QFETCH(QString, chosen);
     QProcessEnvironment system = QProcessEnvironment::systemEnvironment();

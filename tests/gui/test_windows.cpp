@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace bindsmith;
@@ -182,14 +184,21 @@ void TestWindows::aboutBoxIsCentredOnlyTheFirstTime()
 {
     TAboutBox& box = m_set.windows->aboutBox();
     showWindow(box);
-    const QRect screen = box.screen()->geometry();
+    const QRect screen = box.screen()->availableGeometry();
     const QRect frame = box.frameGeometry();
     // The frame's width is only known once the box is on screen, after it
-    // was placed: centred within that much.
-    const int slack = frame.width() - box.width();
+    // was placed: centred within that much, and within the pixel that
+    // halving an odd size leaves where the box has no frame.
+    const int slack = std::max(frame.width() - box.width(), 1);
     QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= slack
                  && qAbs(frame.center().y() - screen.center().y()) <= slack,
-             qPrintable(QStringLiteral("at %1, %2").arg(frame.x()).arg(frame.y())));
+             qPrintable(QStringLiteral("%1x%2 at %3, %4 on %5x%6")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 
     box.move(40, 50);
     box.close();

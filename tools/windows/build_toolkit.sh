@@ -26,7 +26,16 @@ if [[ -n ${BINDSMITH_WINDOWS_TOOLKIT:-} ]]; then
 fi
 
 prefix=${XDG_CACHE_HOME:-$HOME/.cache}/bindsmith/windows-toolkit-$key
+
+# Qt's own texts in other languages are the same files on every system:
+# Debian's (qt6-translations-l10n), where the toolkit looks for them.
+add_qt_translations() {
+    mkdir -p "$prefix/translations"
+    cp -u /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
+}
+
 if [[ -f $prefix/.complete ]]; then
+    add_qt_translations
     printf '%s\n' "$prefix"
     exit 0
 fi
@@ -179,6 +188,7 @@ fetch_sources
 build_sodium
 build_qt
 trap - ERR
+add_qt_translations
 touch "$prefix/.complete"
 rm -rf "$work/qtbase" "$work/qtbase-build" "$work/sodium"
 say "the toolkit for Windows is ready in $prefix after $(( (SECONDS - started) / 60 )) minutes"
