@@ -72,6 +72,11 @@ const Shot shots[] = {
          return windows.keyboardMap();
      },
      [](WindowSet& windows) { windows.form1.standartt(); }},
+    {"game-settings.png",
+     [](WindowSet& windows) -> QWidget& {
+         windows.gameSettings().show();
+         return windows.gameSettings();
+     }},
     {"main-edit.png",
      [](WindowSet& windows) -> QWidget& {
          windows.form1.generate();
