@@ -35,11 +35,16 @@ void centreOnFirstShow(QWidget& window) { window.setProperty(kCentrePending, tru
 
 void showWindow(QWidget& window)
 {
-    if (window.property(kCentrePending).toBool()) {
+    const bool centring = window.property(kCentrePending).toBool();
+    if (centring) {
         window.setProperty(kCentrePending, false);
         centre(window);
     }
     window.show();
+    // Windows gives a window its frame only once it is shown: centred by its
+    // inside alone, a box stood half a title bar low.
+    if (centring)
+        centre(window);
     window.raise();
     window.activateWindow();
 }
