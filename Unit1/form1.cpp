@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -139,6 +140,7 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
     buildControls();
     applyMainWindowLook(*this);
     buildHints();
+    keepEveryControlInSight();
 
     const QSize client = clientSizeForOuter(kOuterSize, kClassicMenuBarHeight);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -146,6 +148,21 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::keepEveryControlInSight()
+{
+    // The window stays resizable, but shrunk below the controls outside the
+    // notebook's pages it cut off the notebook's edge and the buttons at the
+    // foot. Growing it leaves every control, the notebook too, as it is.
+    QRect everyControl;
+    for (const form1::FormItem& item : form1::mainWindowItems()) {
+        if (std::string_view(item.parent) != "Form1")
+            continue;
+        if (const auto* widget = qobject_cast<const QWidget*>(m_controls.find(item.name)))
+            everyControl |= widget->geometry();
+    }
+    centralWidget()->setMinimumSize(everyControl.right() + 1, everyControl.bottom() + 1);
+}
 
 void TForm1::setCompanions(const CompanionWindows& companions) { m_companions = companions; }
 

@@ -129,6 +129,7 @@ protected:
 
 private:
     void buildControls();
+    void keepEveryControlInSight();
     void buildMenu();
     // Gives a control just made its handler, its part in the hints and the
     // state it starts in.

@@ -15,12 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+
+#include <map>
 
 using namespace bindsmith;
 using bindsmith::testing::MapReader;
@@ -33,6 +36,18 @@ QString comboName(int number) { return QStringLiteral("ComboBox%1").arg(number);
 QByteArray editorBytes(const QPlainTextEdit& editor)
 {
     return editor.toPlainText().toUtf8().replace("\n", "\r\n");
+}
+
+// Where each named widget of the window's inside stands within its parent,
+// and its size.
+std::map<QString, QRect> placesOf(const QMainWindow& window)
+{
+    std::map<QString, QRect> places;
+    for (const QWidget* widget : window.centralWidget()->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
+            places[widget->objectName()] = widget->geometry();
+    }
+    return places;
 }
 
 } // namespace
@@ -58,6 +73,7 @@ private Q_SLOTS:
     void tabOrderFollowsTheGroups_data();
     void tabOrderFollowsTheGroups();
     void controlsOfAGroupNeitherOverlapNorStickOut();
+    void resizingKeepsEveryControlInPlaceAndInSight();
     void menuHasItsShortcuts();
     void standardThenWhriteConfigGivesTheStandardScript();
     void startUpStateGivesTheEmptyScript();
@@ -353,6 +369,32 @@ void TestMainWindow::controlsOfAGroupNeitherOverlapNorStickOut()
             }
         }
     }
+}
+
+void TestMainWindow::resizingKeepsEveryControlInPlaceAndInSight()
+{
+    window().makeAllPages();
+    const QSize started = window().size();
+    const std::map<QString, QRect> specified = placesOf(window());
+
+    window().resize(started + QSize(400, 300));
+    QTRY_COMPARE(window().size(), started + QSize(400, 300));
+    QVERIFY(placesOf(window()) == specified);
+
+    window().resize(1, 1);
+    QApplication::processEvents();
+    const QWidget& client = *window().centralWidget();
+    QVERIFY2(window().width() < started.width() || window().height() < started.height(),
+             "the window no longer shrinks at all");
+    for (const QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect inWindow(control->mapTo(&window(), QPoint(0, 0)), control->size());
+        QVERIFY2(window().rect().contains(inWindow), qPrintable(control->objectName()));
+        QCOMPARE(control->geometry(), specified.at(control->objectName()));
+    }
+
+    window().resize(started);
+    QTRY_COMPARE(window().size(), started);
+    QVERIFY(placesOf(window()) == specified);
 }
 
 void TestMainWindow::menuHasItsShortcuts()
