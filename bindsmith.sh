@@ -104,8 +104,10 @@ test-windows)
     cmake --build --preset windows-tests -j "$jobs"
     # The generator, files and window tests as Windows programs, their
     # windows on a virtual display; then the zip's program and the installer
-    # as a player would use them.
-    xvfb-run -a -s '-screen 0 1600x1200x24 -nolisten tcp' ctest --preset windows-tests -j "$jobs"
+    # as a player would use them. The display is a 4K screen's: Windows fits
+    # a window into its screen, and the tests at twice the density need one
+    # as large as the screens that density is made for.
+    xvfb-run -a -s '-screen 0 3840x2160x24 -nolisten tcp' ctest --preset windows-tests -j "$jobs"
     windows_packages
     tools/windows/test_packages.sh build/windows build/windows-tests/wine-packages
     ;;

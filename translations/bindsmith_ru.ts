@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Nightvision</source>
-        <translation>Ночное видение</translation>
+        <translation>Ночн. видение</translation>
     </message>
     <message>
         <source>Enter your name: </source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Acess for VIP</source>
-        <translation>Доступ для VIP</translation>
+        <translation>VIP-доступ</translation>
     </message>
     <message>
         <source>&amp;Game settings…</source>
