@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script_source.h"
+#include "control_io.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +11,6 @@
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
 
 namespace bindsmith {
@@ -51,10 +50,6 @@ public:
     // if it has one.
     const QLabel* labelOf(const QWidget* control) const;
 
-    QString textOf(std::string_view name) const;
-    void setTextOf(std::string_view name, const QString& text) const;
-    void setTickedOf(std::string_view name, bool ticked) const;
-
     std::string text(std::string_view control) const override;
     bool isTicked(std::string_view checkBox) const override;
 
@@ -66,20 +61,6 @@ private:
     std::set<std::string, std::less<>> m_later;       // announced, not made yet
     std::map<const QWidget*, const QLabel*> m_labels; // by the control they name
     Maker m_maker;
-};
-
-// Collects the generated lines and hands them to the editor in one step:
-// the editor pays for a text change once per script, not once per line.
-class EditorLineSink final : public LineSink {
-public:
-    void clear() override;
-    void appendLine(std::string_view line) override;
-
-    // Replaces the editor's text with the lines, each followed by a line end.
-    void commitTo(QPlainTextEdit& editor) const;
-
-private:
-    std::string m_text;
 };
 
 } // namespace bindsmith
