@@ -4,6 +4,7 @@
 #include "caption_group_box.h"
 #include "look.h"
 #include "password_edit.h"
+#include "start_value.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,7 +254,7 @@ void FormBuilder::buildFirst(int firstPage)
             made.push_back(&item);
             continue;
         }
-        m_controls.addLater(nameOf(item.name));
+        m_controls.addLater(nameOf(item.name), item.start);
         if (item.labelPos.x() >= 0)
             m_controls.addLater(form1::labelNameOf(item));
     }
@@ -317,6 +318,7 @@ QWidget* FormBuilder::buildItem(const FormItem& item)
         m_notebook->addTab(widget, form1::captionOf(item));
     } else {
         widget = makeControl(item, parent, *m_lists);
+        giveStartValue(*widget, item.start);
         if (item.kind != Kind::KeyBox && item.kind != Kind::GroupBox)
             giveFont(*widget, fontFor(item.font));
         setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));

@@ -16,7 +16,10 @@ void FormControls::add(const QString& name, QObject* control)
         m_labels.insert_or_assign(label->buddy(), label);
 }
 
-void FormControls::addLater(const QString& name) { m_later.insert(name.toStdString()); }
+void FormControls::addLater(const QString& name, const StartValue& start)
+{
+    m_later.insert_or_assign(name.toStdString(), start);
+}
 
 QObject* FormControls::find(std::string_view name) const
 {
@@ -51,12 +54,17 @@ std::string FormControls::text(std::string_view control) const
         return box->currentText().toStdString();
     if (const auto* edit = qobject_cast<QLineEdit*>(made))
         return edit->text().toStdString();
+    if (const auto later = m_later.find(control); !made && later != m_later.end())
+        return later->second.text;
     return {};
 }
 
 bool FormControls::isTicked(std::string_view checkBox) const
 {
-    const auto* box = qobject_cast<QCheckBox*>(ifMade(checkBox));
+    QObject* made = ifMade(checkBox);
+    if (const auto later = m_later.find(checkBox); !made && later != m_later.end())
+        return later->second.ticked;
+    const auto* box = qobject_cast<QCheckBox*>(made);
     return box && box->isChecked();
 }
 
