@@ -2,6 +2,7 @@
 
 #include "config_document.h"
 #include "editor_line_cut.h"
+#include "editor_line_sink.h"
 #include "editor_text_mirror.h"
 #include "form1_layout.h"
 #include "form_builder.h"
@@ -121,7 +122,6 @@ bool writesItsTextIntoTheScript(std::string_view control)
 }
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
-QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 QString menuTextOf(const char* text) { return QCoreApplication::translate("Form1", text); }
 
 } // namespace
@@ -294,9 +294,9 @@ void TForm1::standartt()
     changeManyControls([this] {
         for (const StandardValue& value : standardValues()) {
             if (value.kind == StandardValue::Kind::Tick)
-                m_controls.setTickedOf(value.control, value.ticked);
+                m_controls.setTicked(value.control, value.ticked);
             else
-                m_controls.setTextOf(value.control, textOf(value.text));
+                m_controls.setText(value.control, value.text ? value.text : "");
         }
     });
 }

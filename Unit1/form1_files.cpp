@@ -46,7 +46,7 @@ void TForm1::Button7Click()
 {
     // One read of the name: the boxes below are modal, so it cannot change
     // while they are open.
-    const QString name = m_controls.textOf("Edit6");
+    const QString name = QString::fromStdString(m_controls.text("Edit6"));
     const QString path = m_saveFolder + name + QStringLiteral(".cfg");
     if (!isPlainFileName(name)) {
         m_prompts.showError(failureText(FileFailure::CannotCreate, path));

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace bindsmith {
 
@@ -17,7 +16,10 @@ void FormControls::add(const QString& name, QObject* control)
         m_labels.insert_or_assign(label->buddy(), label);
 }
 
-void FormControls::addLater(const QString& name) { m_later.insert(name.toStdString()); }
+void FormControls::addLater(const QString& name, const StartValue& start)
+{
+    m_later.insert_or_assign(name.toStdString(), start);
+}
 
 QObject* FormControls::find(std::string_view name) const
 {
@@ -45,63 +47,41 @@ const QLabel* FormControls::labelOf(const QWidget* control) const
     return found == m_labels.end() ? nullptr : found->second;
 }
 
-QString FormControls::textOf(std::string_view name) const
-{
-    QObject* control = ifMade(name);
-    if (const auto* box = qobject_cast<QComboBox*>(control))
-        return box->currentText();
-    if (const auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    return {};
-}
-
-void FormControls::setTextOf(std::string_view name, const QString& text) const
-{
-    QObject* control = find(name);
-    if (auto* box = qobject_cast<QComboBox*>(control))
-        box->setEditText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-}
-
-void FormControls::setTickedOf(std::string_view name, bool ticked) const
-{
-    if (auto* box = qobject_cast<QCheckBox*>(find(name)))
-        box->setChecked(ticked);
-}
-
 std::string FormControls::text(std::string_view control) const
 {
-    return textOf(control).toStdString();
+    QObject* made = ifMade(control);
+    if (const auto* box = qobject_cast<QComboBox*>(made))
+        return box->currentText().toStdString();
+    if (const auto* edit = qobject_cast<QLineEdit*>(made))
+        return edit->text().toStdString();
+    if (const auto later = m_later.find(control); !made && later != m_later.end())
+        return later->second.text;
+    return {};
 }
 
 bool FormControls::isTicked(std::string_view checkBox) const
 {
-    const auto* box = qobject_cast<QCheckBox*>(ifMade(checkBox));
+    QObject* made = ifMade(checkBox);
+    if (const auto later = m_later.find(checkBox); !made && later != m_later.end())
+        return later->second.ticked;
+    const auto* box = qobject_cast<QCheckBox*>(made);
     return box && box->isChecked();
 }
 
 void FormControls::setText(std::string_view control, std::string_view text)
 {
-    setTextOf(control, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    const QString value = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QObject* made = find(control);
+    if (auto* box = qobject_cast<QComboBox*>(made))
+        box->setEditText(value);
+    else if (auto* edit = qobject_cast<QLineEdit*>(made))
+        edit->setText(value);
 }
 
 void FormControls::setTicked(std::string_view checkBox, bool ticked)
 {
-    setTickedOf(checkBox, ticked);
-}
-
-void EditorLineSink::clear() { m_text.clear(); }
-
-void EditorLineSink::appendLine(std::string_view line)
-{
-    m_text += line;
-    m_text += '\n';
-}
-
-void EditorLineSink::commitTo(QPlainTextEdit& editor) const
-{
-    editor.setPlainText(QString::fromStdString(m_text));
+    if (auto* box = qobject_cast<QCheckBox*>(find(checkBox)))
+        box->setChecked(ticked);
 }
 
 } // namespace bindsmith

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "script_source.h"
+#include "control_io.h"
+#include "start_value.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
 
 namespace bindsmith {
@@ -23,15 +22,17 @@ namespace bindsmith {
 // A control may be made later than the window: the controls of a page the
 // player has not seen yet are made the first time one of them is asked for.
 // To whoever asks, every control is there. Reading never makes one: a control
-// not made yet holds what every control starts with, no text and no tick.
+// not made yet reads as the start value its table gives it, which it holds
+// once made.
 class FormControls final : public ControlReader, public ControlWriter {
 public:
     // Makes the control of that name, which was announced by addLater().
     using Maker = std::function<void(std::string_view name)>;
 
     void add(const QString& name, QObject* control);
-    // A control that `maker` makes when it is first asked for.
-    void addLater(const QString& name);
+    // A control that `maker` makes when it is first asked for, holding
+    // `start` until then.
+    void addLater(const QString& name, const StartValue& start = {});
     void setMaker(Maker maker) { m_maker = std::move(maker); }
 
     // The control of that name, which the window's table guarantees to be
@@ -51,10 +52,6 @@ public:
     // if it has one.
     const QLabel* labelOf(const QWidget* control) const;
 
-    QString textOf(std::string_view name) const;
-    void setTextOf(std::string_view name, const QString& text) const;
-    void setTickedOf(std::string_view name, bool ticked) const;
-
     std::string text(std::string_view control) const override;
     bool isTicked(std::string_view checkBox) const override;
 
@@ -63,23 +60,9 @@ public:
 
 private:
     std::map<std::string, QObject*, std::less<>> m_controls;
-    std::set<std::string, std::less<>> m_later;       // announced, not made yet
-    std::map<const QWidget*, const QLabel*> m_labels; // by the control they name
+    std::map<std::string, StartValue, std::less<>> m_later; // announced, not made yet
+    std::map<const QWidget*, const QLabel*> m_labels;       // by the control they name
     Maker m_maker;
-};
-
-// Collects the generated lines and hands them to the editor in one step:
-// the editor pays for a text change once per script, not once per line.
-class EditorLineSink final : public LineSink {
-public:
-    void clear() override;
-    void appendLine(std::string_view line) override;
-
-    // Replaces the editor's text with the lines, each followed by a line end.
-    void commitTo(QPlainTextEdit& editor) const;
-
-private:
-    std::string m_text;
 };
 
 } // namespace bindsmith

@@ -109,7 +109,8 @@ void HintMarks::show(const ScriptKeys& keys)
     for (Box& box : m_boxes) {
         const KeyHint* hint = keys.hintOf(box.control);
         const QString reason
-            = hint ? hintText(*hint, m_controls.textOf(box.control), m_places) : QString();
+            = hint ? hintText(*hint, QString::fromStdString(m_controls.text(box.control)), m_places)
+                   : QString();
         if (reason == box.reason)
             continue;
         pagesChanged |= reason.isEmpty() != box.reason.isEmpty();

@@ -8,9 +8,8 @@
 #include "config_codec.h"
 #include "config_file.h"
 #include "editor_text_mirror.h"
-#include "fake_prompts.h"
-#include "form1.h"
 #include "generator.h"
+#include "gui_fixture.h"
 #include "look.h"
 #include "script_fixtures.h"
 
@@ -19,15 +18,11 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-using bindsmith::testing::FakePrompts;
 
 constexpr qint64 kMiB = 1024 * 1024;
 
@@ -47,23 +42,24 @@ QByteArray scriptOfSize(qint64 size)
 
 // The main window shown on its Edit page, and a temporary folder.
 struct Window {
-    FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::TForm1 form{{prompts, folder.path() + u'/'}};
+    bindsmith::testing::GuiFixture gui;
+    bindsmith::testing::FakePrompts& prompts = gui.prompts;
     QPlainTextEdit* editor = nullptr;
 
     Window()
     {
-        form.makeAllPages();
-        editor = form.findChild<QPlainTextEdit*>(QStringLiteral("memo1"));
-        form.show();
-        form.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
+        gui.build();
+        editor = gui.find<QPlainTextEdit>(QStringLiteral("memo1"));
+        gui.mainWindow().show();
+        gui.showPage(QStringLiteral("TabSheet1"));
         QCoreApplication::processEvents();
     }
 
+    bindsmith::TForm1& form() const { return gui.mainWindow(); }
+
     QString write(const QString& name, const QByteArray& bytes) const
     {
-        QString path = folder.filePath(name);
+        const QString path = gui.path(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
@@ -81,7 +77,7 @@ void timeOpening(Window& window, const QString& path, qsizetype size, benchmark:
         QCoreApplication::processEvents();
         state.ResumeTiming();
         window.prompts.filesToOpen.push_back(path);
-        window.form.N3Click();
+        window.form().N3Click();
         QCoreApplication::processEvents();
     }
     if (!window.prompts.errors.isEmpty())
@@ -136,10 +132,10 @@ void saveConfig(benchmark::State& state, bool edited)
     const QByteArray bytes = scriptOfSize(state.range(0));
     Window window;
     window.prompts.filesToOpen.push_back(window.write(QStringLiteral("script.cfg"), bytes));
-    window.form.N3Click();
+    window.form().N3Click();
     QTextCursor middle(window.editor->document());
     middle.setPosition(window.editor->document()->characterCount() / 2);
-    const QString path = window.folder.filePath(QStringLiteral("saved.cfg"));
+    const QString path = window.gui.path(QStringLiteral("saved.cfg"));
     for (auto _ : state) {
         if (edited) {
             state.PauseTiming();
@@ -147,7 +143,7 @@ void saveConfig(benchmark::State& state, bool edited)
             state.ResumeTiming();
         }
         window.prompts.filesToSave.push_back(path);
-        window.form.N4Click();
+        window.form().N4Click();
     }
     if (!window.prompts.errors.isEmpty())
         state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
@@ -280,7 +276,7 @@ void keyInOneLine(benchmark::State& state)
     Window window;
     window.prompts.filesToOpen.push_back(window.write(
         QStringLiteral("line.cfg"), oneLineScript(state.range(0), int(state.range(1)))));
-    window.form.N3Click();
+    window.form().N3Click();
     QTextCursor middle(window.editor->document());
     middle.setPosition(window.editor->document()->characterCount() / 2);
     window.editor->setTextCursor(middle);

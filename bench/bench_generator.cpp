@@ -3,9 +3,8 @@
 // (one setPlainText of the same text) and the naive line-by-line append.
 //
 //   build/dev/bench/bench_generator --benchmark_min_time=1
-#include "fake_prompts.h"
-#include "form1.h"
 #include "generator.h"
+#include "gui_fixture.h"
 #include "look.h"
 #include "script_fixtures.h"
 #include "script_reader.h"
@@ -16,8 +15,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -57,22 +54,19 @@ QString standardScript()
 // The main window with the standard choices, shown on its Edit page as when
 // the player presses Whrite config, so the editor shows.
 struct WindowOnEditPage {
-    bindsmith::testing::FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::TForm1 window{{prompts, folder.path() + u'/'}};
+    bindsmith::testing::GuiFixture gui;
+    bindsmith::testing::FakePrompts& prompts = gui.prompts;
 
     WindowOnEditPage()
     {
-        window.makeAllPages();
-        window.show();
-        window.standartt();
-        window.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(4);
+        gui.build();
+        gui.mainWindow().show();
+        gui.mainWindow().standartt();
+        gui.showPage(QStringLiteral("TabSheet1"));
     }
 
-    QPushButton& whriteConfig() const
-    {
-        return *window.findChild<QPushButton*>(QStringLiteral("Button6"));
-    }
+    bindsmith::TForm1& window() const { return gui.mainWindow(); }
+    QPushButton& whriteConfig() const { return *gui.find<QPushButton>(QStringLiteral("Button6")); }
 };
 
 void whriteConfigThroughTheWindow(benchmark::State& state)
@@ -91,8 +85,8 @@ BENCHMARK(whriteConfigThroughTheWindow)->Unit(benchmark::kMillisecond);
 // really changes, as it does for a player.
 void timeReadChoices(WindowOnEditPage& page, benchmark::State& state)
 {
-    auto* read = page.window.findChild<QAction*>(QStringLiteral("ReadChoices1"));
-    const QList<QComboBox*> boxes = page.window.findChildren<QComboBox*>();
+    auto* read = page.window().findChild<QAction*>(QStringLiteral("ReadChoices1"));
+    const QList<QComboBox*> boxes = page.window().findChildren<QComboBox*>();
     for (auto _ : state) {
         state.PauseTiming();
         for (QComboBox* box : boxes)
@@ -142,7 +136,8 @@ QString realWorldConfig(qsizetype size)
 void readChoicesOfARealWorldConfig(benchmark::State& state)
 {
     WindowOnEditPage page;
-    page.window.findChild<QPlainTextEdit*>(QStringLiteral("memo1"))
+    page.window()
+        .findChild<QPlainTextEdit*>(QStringLiteral("memo1"))
         ->setPlainText(realWorldConfig(50 * 1024));
     timeReadChoices(page, state);
 }

@@ -4,23 +4,28 @@
 // map open and painted as well. Each change flips a hint on or off.
 //
 //   build/bench/bench/bench_hints --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-#include "fake_prompts.h"
-#include "form1.h"
+#include "gui_fixture.h"
 #include "script_fixtures.h"
 #include "script_keys.h"
-#include "vip_settings.h"
-#include "window_set.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using bindsmith::testing::GuiFixture;
 using bindsmith::testing::MapReader;
+
+// The program's windows with every page made, shown, holding the standard
+// choices.
+void buildShown(GuiFixture& gui)
+{
+    gui.build();
+    gui.mainWindow().show();
+    gui.mainWindow().standartt();
+}
 
 void readScriptKeysOfTheStandardChoices(benchmark::State& state)
 {
@@ -57,16 +62,11 @@ BENCHMARK(readScriptKeysWithALongText)->Unit(benchmark::kMicrosecond);
 // which every change reads again.
 void oneChangeThroughTheWindow(benchmark::State& state, bool longTextBeside)
 {
-    bindsmith::testing::FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::TForm1 window({prompts, folder.path() + '/'});
-    window.makeAllPages();
-    window.show();
-    window.standartt();
+    GuiFixture gui;
+    buildShown(gui);
     if (longTextBeside)
-        window.findChild<QComboBox*>(QStringLiteral("ComboBox17"))
-            ->setEditText(QString(10000, u'k'));
-    auto* forward = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        gui.find<QComboBox>(QStringLiteral("ComboBox17"))->setEditText(QString(10000, u'k'));
+    auto* forward = gui.find<QComboBox>(QStringLiteral("ComboBox1"));
     const QString clashing = longTextBeside ? QStringLiteral("q") : QStringLiteral("e");
     bool clash = false;
     for (auto _ : state) {
@@ -85,21 +85,15 @@ BENCHMARK_CAPTURE(oneChangeThroughTheWindow, besideALongText, true)->Unit(benchm
 void oneChangeWithTheMapOpen(benchmark::State& state, bool painted, bool flips,
                              bool mapShown = true)
 {
-    bindsmith::testing::FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")),
-                               bindsmith::AccessCodeScheme::interactive());
-    bindsmith::WindowSet windows({prompts, folder.path() + '/'}, vip);
-    windows.form1.makeAllPages();
-    windows.form1.show();
-    windows.form1.standartt();
+    GuiFixture gui;
+    buildShown(gui);
     // The Control page, where the boxes that change stand.
-    windows.form1.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(0);
+    gui.showPage(QStringLiteral("tab1"));
     if (mapShown)
-        windows.keyboardMap().show();
+        gui.windows->keyboardMap().show();
     QCoreApplication::processEvents();
-    auto* box = windows.form1.findChild<QComboBox*>(flips ? QStringLiteral("ComboBox1")
-                                                          : QStringLiteral("ComboBox14"));
+    auto* box
+        = gui.find<QComboBox>(flips ? QStringLiteral("ComboBox1") : QStringLiteral("ComboBox14"));
     const QString texts[2][2]
         = {{QStringLiteral("j"), QStringLiteral("k")}, {QStringLiteral("e"), QStringLiteral("w")}};
     bool second = false;
@@ -124,19 +118,13 @@ BENCHMARK_CAPTURE(oneChangeWithTheMapOpen, sameHintsPaintedNoMap, true, false, f
 // box no longer telling the main window, so that nothing of the hints runs.
 void oneChangePaintedWithoutHints(benchmark::State& state)
 {
-    bindsmith::testing::FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::VipSettings vip(folder.filePath(QStringLiteral("vip.ini")),
-                               bindsmith::AccessCodeScheme::interactive());
-    bindsmith::WindowSet windows({prompts, folder.path() + '/'}, vip);
-    windows.form1.makeAllPages();
-    windows.form1.show();
-    windows.form1.standartt();
+    GuiFixture gui;
+    buildShown(gui);
     // The Control page, where the boxes that change stand.
-    windows.form1.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(0);
+    gui.showPage(QStringLiteral("tab1"));
     QCoreApplication::processEvents();
-    auto* box = windows.form1.findChild<QComboBox*>(QStringLiteral("ComboBox14"));
-    QObject::disconnect(box, &QComboBox::editTextChanged, &windows.form1, nullptr);
+    auto* box = gui.find<QComboBox>(QStringLiteral("ComboBox14"));
+    QObject::disconnect(box, &QComboBox::editTextChanged, &gui.mainWindow(), nullptr);
     bool second = false;
     for (auto _ : state) {
         second = !second;

@@ -8,9 +8,8 @@
 //
 //   build/bench/bench/bench_vip
 #include "access_code.h"
-#include "fake_prompts.h"
-#include "form1.h"
 #include "form5.h"
+#include "gui_fixture.h"
 #include "vip_settings.h"
 
 #include <QApplication>
@@ -30,22 +29,25 @@ namespace {
 
 using bindsmith::testing::FakePrompts;
 
-// The main window with the built-in VIP keys and the code box revealed.
+// The main window as start-up leaves it, with the built-in VIP keys and the
+// code box revealed.
 struct Window {
-    FakePrompts prompts;
-    QTemporaryDir folder;
-    bindsmith::VipSettings settings{folder.filePath(QStringLiteral("vip.ini")),
-                                    bindsmith::AccessCodeScheme::interactive()};
-    bindsmith::TForm1 form{{prompts, folder.path() + u'/'}};
-    QLineEdit* name = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    QLineEdit* code = form.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
-    QPushButton* button = form.findChild<QPushButton*>(QStringLiteral("Button4"));
+    bindsmith::testing::GuiFixture gui;
+    QLineEdit* name = nullptr;
+    QLineEdit* code = nullptr;
+    QPushButton* button = nullptr;
 
     Window()
     {
-        form.setVipSettings(settings);
-        form.show();
-        name->setText(settings.revealWord());
+        gui.makeAllPages = false;
+        // The program's own cost: the keystrokes' checks are what is measured.
+        gui.accessCodeScheme = bindsmith::AccessCodeScheme::interactive();
+        gui.build();
+        name = gui.find<QLineEdit>(QStringLiteral("Edit1"));
+        code = gui.find<QLineEdit>(QStringLiteral("MaskEdit1"));
+        button = gui.find<QPushButton>(QStringLiteral("Button4"));
+        gui.mainWindow().show();
+        name->setText(gui.vipSettings->revealWord());
         QCoreApplication::processEvents();
         if (code->isHidden())
             qFatal("the reveal word did not show the code box");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script_source.h"
+#include "control_io.h"
 
 namespace bindsmith {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "control_io.h"
 #include "key_table.h"
-#include "script_source.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "map_colours.h"
 
+#include "warning_colour.h"
+
 #include <QCoreApplication>
 
 namespace bindsmith::keymap {
@@ -25,7 +27,7 @@ QColor fillOf(KeyState state, const QPalette& palette)
     case KeyState::Fixed:
         return QColor(178, 222, 160);
     case KeyState::Warning:
-        return QColor(232, 128, 0);
+        return kWarningColour;
     case KeyState::Unnamed:
         return palette.color(QPalette::Window);
     case KeyState::Unbound:

@@ -9,8 +9,8 @@
 
 namespace bindsmith::keymap {
 
-// The fill of a key in each state. The warning orange is the one the pages'
-// warning sign is drawn in.
+// The fill of a key in each state; a key that needs a look is drawn in the
+// warning orange of the pages' signs.
 QColor fillOf(KeyState state, const QPalette& palette);
 
 // The legend under the keys: each colour with what it means, in drawing order.

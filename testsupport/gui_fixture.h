@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +127,25 @@ public:
         if (!widget)
             qWarning("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
         return widget;
+    }
+
+    // Shows the main window's notebook page of that object name ("tab1",
+    // "TabSheet1"), as a click on its tab does; false when there is none.
+    bool showPage(const QString& page) const
+    {
+        auto* notebook = find<QTabWidget>(QStringLiteral("tab"));
+        auto* widget = find<QWidget>(page);
+        if (!notebook || !widget || notebook->indexOf(widget) < 0)
+            return false;
+        notebook->setCurrentWidget(widget);
+        return true;
+    }
+
+    // The object name of the page the main window's notebook shows.
+    QString shownPage() const
+    {
+        const QWidget* page = find<QTabWidget>(QStringLiteral("tab"))->currentWidget();
+        return page ? page->objectName() : QString();
     }
 
     // Clicks the main window's button of that name with the mouse; false when
