@@ -31,9 +31,11 @@ struct Shot {
     std::function<void(WindowSet&)> afterwards = {}; // undoes what only this picture needs
 };
 
-QWidget& mainWindowPage(WindowSet& windows, int page)
+// The main window showing its notebook's page of that object name.
+QWidget& mainWindowPage(WindowSet& windows, const char* page)
 {
-    windows.form1.findChild<QTabWidget*>(QStringLiteral("tab"))->setCurrentIndex(page);
+    auto* notebook = windows.form1.findChild<QTabWidget*>(QStringLiteral("tab"));
+    notebook->setCurrentWidget(notebook->findChild<QWidget*>(QString::fromLatin1(page)));
     showWindow(windows.form1);
     return windows.form1;
 }
@@ -54,14 +56,18 @@ void chooseBadKeys(WindowSet& windows)
 }
 
 const Shot shots[] = {
-    {"main-window.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 1); }},
-    {"main-control.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 0); }},
-    {"main-weapons.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 2); }},
-    {"main-special.png", [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, 3); }},
+    {"main-window.png",
+     [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, "tab3"); }},
+    {"main-control.png",
+     [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, "tab1"); }},
+    {"main-weapons.png",
+     [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, "tab4"); }},
+    {"main-special.png",
+     [](WindowSet& windows) -> QWidget& { return mainWindowPage(windows, "tab5"); }},
     {"main-hints.png",
      [](WindowSet& windows) -> QWidget& {
          chooseBadKeys(windows);
-         return mainWindowPage(windows, 0);
+         return mainWindowPage(windows, "tab1");
      }},
     // Shown without taking the focus from the main window, which would show a
     // focus frame in the pictures that follow; the standard choices again
@@ -80,13 +86,13 @@ const Shot shots[] = {
     {"main-edit.png",
      [](WindowSet& windows) -> QWidget& {
          windows.form1.generate();
-         return mainWindowPage(windows, 4);
+         return mainWindowPage(windows, "TabSheet1");
      }},
     {"main-vip.png",
      [](WindowSet& windows) -> QWidget& {
          typeInto(windows, "Edit1", QStringLiteral("pyxle"));
          typeInto(windows, "MaskEdit1", QStringLiteral("quin"));
-         return mainWindowPage(windows, 1);
+         return mainWindowPage(windows, "tab3");
      }},
     {"about.png",
      [](WindowSet& windows) -> QWidget& {
@@ -125,7 +131,7 @@ bool pictureReadReport(WindowSet& windows, const QString& path)
                || line.startsWith(QLatin1String("con_color"));
     });
     editor->setPlainText(lines.join(u'\n'));
-    mainWindowPage(windows, 4);
+    mainWindowPage(windows, "TabSheet1");
     bool saved = false;
     // The box waits for the player: picture it once it is up, then close it.
     QTimer::singleShot(200, &windows.form1, [&saved, &path] {

@@ -9,10 +9,15 @@
 #include <algorithm>
 
 using namespace bindsmith;
+using bindsmith::testing::goldenLineCount;
 using bindsmith::testing::LineCollector;
 using bindsmith::testing::MapReader;
 
 namespace {
+
+// The expected scripts of the standard choices and of the window at start-up.
+const QString kStandard = QStringLiteral("standard.cfg");
+const QString kStartUp = QStringLiteral("startup.cfg");
 
 LineCollector run(const MapReader& reader)
 {
@@ -61,20 +66,19 @@ void TestGenerator::wholeScriptMatchesExpectedFile_data()
 {
     QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("golden");
-    QTest::addColumn<int>("lineCount");
-    QTest::newRow("standard values") << true << "standard.cfg" << 256;
-    QTest::newRow("start-up state") << false << "startup.cfg" << 255;
+    QTest::newRow("standard values") << true << "standard.cfg";
+    QTest::newRow("start-up state") << false << "startup.cfg";
 }
 
 void TestGenerator::wholeScriptMatchesExpectedFile()
 {
     QFETCH(bool, standard);
     QFETCH(QString, golden);
-    QFETCH(int, lineCount);
     const LineCollector script = run(standard ? MapReader::standard() : MapReader());
     QCOMPARE(script.clears, 1);
-    QCOMPARE(static_cast<int>(script.lines.size()), lineCount);
+    // The file first: a run that rewrites it gives the count below its lines.
     QVERIFY(bindsmith::testing::matchesGolden(fileBytes(script), golden));
+    QCOMPARE(static_cast<int>(script.lines.size()), goldenLineCount(golden));
 }
 
 void TestGenerator::runsTwiceToTheSameText()
@@ -134,11 +138,12 @@ void TestGenerator::consoleColourByExactName()
     const auto speed = std::ranges::find(script.lines, "scr_conspeed 700");
     QVERIFY(speed != script.lines.end());
     if (expectedLine.isEmpty()) {
-        QCOMPARE(static_cast<int>(script.lines.size()), 255);
+        // The standard script without its colour line.
+        QCOMPARE(static_cast<int>(script.lines.size()), goldenLineCount(kStandard) - 1);
         QCOMPARE(countStartingWith(script, "con_color"), 0L);
         QCOMPARE(QString::fromStdString(*(speed + 1)), QStringLiteral(R"(bind "" "cons")"));
     } else {
-        QCOMPARE(static_cast<int>(script.lines.size()), 256);
+        QCOMPARE(static_cast<int>(script.lines.size()), goldenLineCount(kStandard));
         QCOMPARE(countStartingWith(script, "con_color"), 1L);
         QCOMPARE(QString::fromStdString(*(speed + 1)), expectedLine);
     }
@@ -207,7 +212,7 @@ void TestGenerator::eitherOrPairsFollowTheirBox()
             const LineCollector script = run(reader);
             QCOMPARE(script.contains(tickedLine.toStdString()), ticked);
             QCOMPARE(script.contains(untickedLine.toStdString()), !ticked);
-            QCOMPARE(static_cast<int>(script.lines.size()), 255);
+            QCOMPARE(static_cast<int>(script.lines.size()), goldenLineCount(kStartUp));
         }
     }
 }
@@ -263,7 +268,7 @@ void TestGenerator::keyTextsAreWrittenWhole()
     reader.texts[box.toStdString()] = key.toStdString();
     const LineCollector script = run(reader);
     QVERIFY2(script.contains(expectedLine.toStdString()), qPrintable(expectedLine));
-    QCOMPARE(static_cast<int>(script.lines.size()), 256);
+    QCOMPARE(static_cast<int>(script.lines.size()), goldenLineCount(kStandard));
 }
 
 void TestGenerator::sameKeyTwiceGivesTwoBinds()

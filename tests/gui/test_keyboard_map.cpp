@@ -168,21 +168,24 @@ void TestKeyboardMap::opensFromTheHelpMenuOnce()
 
 void TestKeyboardMap::ctrlKOpensItFromATextField_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field");
-    QTest::newRow("a key box") << 0 << "ComboBox1";
-    QTest::newRow("an edit") << 1 << "Edit1";
-    QTest::newRow("the editor") << 4 << "memo1";
+    QTest::newRow("a key box") << "tab1"
+                               << "ComboBox1";
+    QTest::newRow("an edit") << "tab3"
+                             << "Edit1";
+    QTest::newRow("the editor") << "TabSheet1"
+                                << "memo1";
 }
 
 // Where the focus stands in a text field, Ctrl+K still opens the map, and the
 // field keeps its text.
 void TestKeyboardMap::ctrlKOpensItFromATextField()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, field);
     m_gui.click(QStringLiteral("Button6"));
-    m_gui.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(page);
+    QVERIFY(m_gui.showPage(page));
     QApplication::setActiveWindow(&m_gui.mainWindow());
     QWidget* target = m_gui.find<QWidget>(field);
     if (auto* combo = qobject_cast<QComboBox*>(target))
@@ -350,9 +353,9 @@ void TestKeyboardMap::theKeyboardWalksTheKeys()
     QCOMPARE(view().currentKey(), keyOf("w"));
 
     // Enter: the box that chose the key.
-    m_gui.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(4);
+    QVERIFY(m_gui.showPage(QStringLiteral("TabSheet1")));
     QTest::keyClick(&view(), Qt::Key_Return);
-    QCOMPARE(m_gui.find<QTabWidget>(QStringLiteral("tab"))->currentIndex(), 0);
+    QCOMPARE(m_gui.shownPage(), QStringLiteral("tab1"));
     QWidget* focused = m_gui.mainWindow().focusWidget();
     QVERIFY(focused == box("ComboBox1") || box("ComboBox1")->isAncestorOf(focused));
 }

@@ -1,5 +1,6 @@
 // The main window, offscreen: its controls, lists, tab order, standard values
 // and the script it writes.
+#include "form1_layout.h"
 #include "generator.h"
 #include "golden.h"
 #include "gui_fixture.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace bindsmith;
@@ -31,6 +33,13 @@ using bindsmith::testing::MapReader;
 namespace {
 
 QString comboName(int number) { return QStringLiteral("ComboBox%1").arg(number); }
+
+// The key boxes, ComboBox1 onwards, as the window's table lists them.
+int keyBoxCount()
+{
+    return static_cast<int>(
+        std::ranges::count(form1::mainWindowItems(), form1::Kind::KeyBox, &form1::FormItem::kind));
+}
 
 // The editor's text as a saved file holds it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
@@ -200,7 +209,12 @@ void TestMainWindow::rowLabelsAreBuddies()
         QVERIFY2(hasLabel, qPrintable(control->objectName()));
         ++named;
     }
-    QCOMPARE(named, 59 + 7); // every key box, and the edits Edit1 to Edit6 and Edit8
+    // Every key box and edit the table gives a label.
+    const auto labelled = static_cast<int>(
+        std::ranges::count_if(form1::mainWindowItems(), [](const form1::FormItem& item) {
+            return item.kind == form1::Kind::KeyBox || item.kind == form1::Kind::Edit;
+        }));
+    QCOMPARE(named, labelled);
 }
 
 void TestMainWindow::keyBoxesCarryTheirLists()
@@ -211,7 +225,7 @@ void TestMainWindow::keyBoxesCarryTheirLists()
     QCOMPARE(keyAndMouseNames().mid(0, 90), keyNames());
     QCOMPARE(keyAndMouseNames().mid(90), QStringList({"mouse1", "mouse2", "mouse3"}));
 
-    for (int number = 1; number <= 59; ++number) {
+    for (int number = 1; number <= keyBoxCount(); ++number) {
         auto* box = m_set.find<QComboBox>(comboName(number));
         QVERIFY(box);
         const QStringList& expected = number == 8 || number == 9 ? keyAndMouseNames()
@@ -427,7 +441,9 @@ void TestMainWindow::standardThenWhriteConfigGivesTheStandardScript()
     QVERIFY(m_set.click(QStringLiteral("Button6")));
     const auto* editor = m_set.find<QPlainTextEdit>(QStringLiteral("memo1"));
     QVERIFY(testing::matchesGolden(editorBytes(*editor), QStringLiteral("standard.cfg")));
-    QCOMPARE(editor->document()->blockCount(), 257); // 256 lines and the end after the last
+    // Every line, and the end after the last.
+    QCOMPARE(editor->document()->blockCount(),
+             testing::goldenLineCount(QStringLiteral("standard.cfg")) + 1);
     QVERIFY(m_set.find<QPushButton>(QStringLiteral("Button7"))->isEnabled());
 }
 
@@ -445,14 +461,13 @@ void TestMainWindow::standardLeavesTheRestAlone()
     auto* date = m_set.find<QLineEdit>(QStringLiteral("Edit8"));
     auto* editor = m_set.find<QPlainTextEdit>(QStringLiteral("memo1"));
     auto* save = m_set.find<QPushButton>(QStringLiteral("Button7"));
-    auto* notebook = m_set.find<QTabWidget>(QStringLiteral("tab"));
 
     for (const bool saveEnabled : {false, true}) {
         autoAim->setChecked(true);
         date->setText(QStringLiteral("16.12.2026"));
         editor->setPlainText(QStringLiteral("my own lines"));
         save->setEnabled(saveEnabled);
-        notebook->setCurrentIndex(3);
+        QVERIFY(m_set.showPage(QStringLiteral("tab5")));
 
         window().Standart1Click();
 
@@ -460,7 +475,7 @@ void TestMainWindow::standardLeavesTheRestAlone()
         QCOMPARE(date->text(), QStringLiteral("16.12.2026"));
         QCOMPARE(editor->toPlainText(), QStringLiteral("my own lines"));
         QCOMPARE(save->isEnabled(), saveEnabled);
-        QCOMPARE(notebook->currentIndex(), 3);
+        QCOMPARE(m_set.shownPage(), QStringLiteral("tab5"));
         QVERIFY(!m_set.find<QPushButton>(QStringLiteral("Button4"))->isVisible());
         QVERIFY(!m_set.find<QLineEdit>(QStringLiteral("MaskEdit1"))->isVisible());
     }
@@ -518,7 +533,7 @@ void TestMainWindow::exitClosesEveryWindow()
 
 void TestMainWindow::tabWalksTheControlPageInOrder()
 {
-    m_set.find<QTabWidget>(QStringLiteral("tab"))->setCurrentIndex(0);
+    QVERIFY(m_set.showPage(QStringLiteral("tab1")));
     QApplication::setActiveWindow(&window());
     auto* first = m_set.find<QComboBox>(comboName(1));
     first->setFocus(Qt::TabFocusReason);

@@ -108,8 +108,7 @@ void TestPagesMadeLater::startUpMakesTheShownPageAlone()
 void TestPagesMadeLater::showingAPageMakesItAndShowsItsControls()
 {
     QVERIFY(m_set.showMainWindow());
-    auto* notebook = m_set.find<QTabWidget>(QStringLiteral("tab"));
-    notebook->setCurrentIndex(0);
+    QVERIFY(m_set.showPage(QStringLiteral("tab1")));
     auto* forward = m_set.find<QComboBox>(QStringLiteral("ComboBox1"));
     QVERIFY(forward);
     QVERIFY(forward->isVisible());
@@ -122,11 +121,11 @@ void TestPagesMadeLater::showingAPageMakesItAndShowsItsControls()
     QVERIFY(attack);
     QCOMPARE(attack->palette().color(QPalette::Window), QColor(255, 0, 0));
     // The page was made once: no second set of controls.
-    notebook->setCurrentIndex(kFirstPage);
-    notebook->setCurrentIndex(0);
+    QVERIFY(m_set.showPage(QStringLiteral("tab3")));
+    QVERIFY(m_set.showPage(QStringLiteral("tab1")));
     QCOMPARE(window().findChildren<QComboBox*>(QStringLiteral("ComboBox1")).size(), 1);
     // Its handlers work: Help on the Weapons page opens the help window.
-    notebook->setCurrentIndex(2);
+    QVERIFY(m_set.showPage(QStringLiteral("tab4")));
     QVERIFY(m_set.click(QStringLiteral("Button2")));
     QVERIFY(m_set.windows->form2().isVisible());
 }

@@ -95,8 +95,7 @@ void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
     m_gui.find<QComboBox>("ComboBox24")->setEditText(QStringLiteral("red"));
     m_gui.find<QLineEdit>("Edit1")->clear();
 
-    auto* notebook = m_gui.find<QTabWidget>("tab");
-    notebook->setCurrentIndex(2);
+    QVERIFY(m_gui.showPage(QStringLiteral("tab4")));
     const bool saveEnabled = m_gui.find<QPushButton>("Button7")->isEnabled();
     QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
 
@@ -106,7 +105,7 @@ void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
     QCOMPARE(boxText("ComboBox5"), QStringLiteral("space"));
     QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Lazy \"Fox\""));
     QCOMPARE(editorText().toUtf8(), script);
-    QCOMPARE(notebook->currentIndex(), 2);
+    QCOMPARE(m_gui.shownPage(), QStringLiteral("tab4"));
     QCOMPARE(m_gui.find<QPushButton>("Button7")->isEnabled(), saveEnabled);
     QCOMPARE(writtenScript(), script);
 }
