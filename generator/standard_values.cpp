@@ -93,7 +93,6 @@ constexpr StandardValue values[] = {
     text("ComboBox59", "]"),             // Counter-Terrorist
     text("ComboBox12", "F5"),            // Choose team
 };
-static_assert(std::size(values) == 76);
 
 } // namespace
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 using namespace bindsmith;
 using bindsmith::testing::MapReader;
@@ -494,6 +495,30 @@ void TestMainWindow::standardOverwritesThePlayersChoices()
     QVERIFY(!m_set.find<QCheckBox>(QStringLiteral("CheckBox14"))->isChecked());
     QCOMPARE(m_set.find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("unnamed"));
     QCOMPARE(m_set.find<QComboBox>(comboName(24))->currentText(), QStringLiteral("yellow"));
+
+    // Every key box and edit of the table but the date has its standard
+    // text: none keeps what the player typed.
+    const QString typed = QStringLiteral("typed by the player");
+    std::vector<QWidget*> fields;
+    for (const form1::FormItem& item : form1::mainWindowItems()) {
+        if ((item.kind != form1::Kind::KeyBox && item.kind != form1::Kind::Edit)
+            || std::string_view(item.name) == "Edit8")
+            continue;
+        QWidget* field = m_set.find<QWidget>(QString::fromLatin1(item.name));
+        QVERIFY2(field, item.name);
+        if (auto* box = qobject_cast<QComboBox*>(field))
+            box->setEditText(typed);
+        else
+            static_cast<QLineEdit*>(field)->setText(typed);
+        fields.push_back(field);
+    }
+    window().standartt();
+    for (const QWidget* field : fields) {
+        const auto* box = qobject_cast<const QComboBox*>(field);
+        const QString text
+            = box ? box->currentText() : static_cast<const QLineEdit*>(field)->text();
+        QVERIFY2(text != typed, qPrintable(field->objectName()));
+    }
 }
 
 void TestMainWindow::whriteConfigReplacesHandEdits()
