@@ -558,14 +558,24 @@ void TestMainWindow::exitClosesEveryWindow()
 
 void TestMainWindow::tabWalksTheControlPageInOrder()
 {
+    // The Control page's key boxes in the table's order, which lists each
+    // page's controls in tab order; then out of the notebook, to About.
+    QStringList expected;
+    for (const form1::FormItem& item : form1::mainWindowItems()) {
+        if (item.kind == form1::Kind::KeyBox && form1::pageOf(item.name) == form1::pageOf("tab1"))
+            expected.append(QString::fromLatin1(item.name));
+    }
+    QVERIFY(!expected.isEmpty());
+    expected.append(QStringLiteral("Button3"));
+
     QVERIFY(m_set.showPage(QStringLiteral("tab1")));
     QApplication::setActiveWindow(&window());
-    auto* first = m_set.find<QComboBox>(comboName(1));
+    auto* first = m_set.find<QComboBox>(expected.constFirst());
     first->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(first->hasFocus());
 
     QStringList visited;
-    for (int step = 0; step < 21; ++step) {
+    while (visited.size() < expected.size()) {
         // The focus sits in a key box's line edit; name the box.
         QWidget* focused = QApplication::focusWidget();
         while (focused && focused->objectName().isEmpty())
@@ -573,10 +583,6 @@ void TestMainWindow::tabWalksTheControlPageInOrder()
         visited.append(focused ? focused->objectName() : QStringLiteral("(none)"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QStringList expected;
-    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22})
-        expected.append(comboName(number));
-    expected.append(QStringLiteral("Button3")); // then out of the notebook, to About
     QCOMPARE(visited, expected);
 }
 
