@@ -31,6 +31,8 @@ setup=$(ls "$packages"/bindsmith-*-setup.exe)
 
 rm -rf "$work"
 mkdir -p "$work"
+# Wine takes only a prefix named from the root.
+work=$(cd "$work" && pwd)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 # English, whatever the caller's languages.
 export LC_ALL=C.UTF-8 LANGUAGE=
