@@ -63,7 +63,7 @@ struct Window {
 
     QString write(const QString& name, const QByteArray& bytes) const
     {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
