@@ -158,7 +158,7 @@ void TestSaveDurability::killedSavesLeaveOneWholeFile()
     QElapsedTimer elapsed;
     elapsed.start();
     int kills = 0;
-    int saves = 0;
+    qsizetype saves = 0;
     while (kills < kKills && elapsed.elapsed() < kTimeBudgetMs) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
