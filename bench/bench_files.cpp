@@ -59,7 +59,7 @@ struct Window {
 
     QString write(const QString& name, const QByteArray& bytes) const
     {
-        const QString path = gui.path(name);
+        QString path = gui.path(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
