@@ -52,7 +52,7 @@ HeldFolders& heldFolders()
 // system's bytes.
 QString reachableFolder(const QByteArray& native)
 {
-    const QString decoded = QDir::cleanPath(QFile::decodeName(native));
+    QString decoded = QDir::cleanPath(QFile::decodeName(native));
 #ifdef Q_OS_LINUX
     if (QFile::encodeName(QFile::decodeName(native)) == native)
         return decoded;
@@ -64,7 +64,7 @@ QString reachableFolder(const QByteArray& native)
     const int fd = ::open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return decoded; // nothing there to reach: shown as it is
-    const QString reached = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    QString reached = QStringLiteral("/proc/self/fd/%1").arg(fd);
     held.reachedAs.insert(native, reached);
     held.shownAs.insert(reached, decoded);
     return reached;

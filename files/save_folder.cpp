@@ -46,7 +46,7 @@ QString gameFolderIn(const QStringList& libraries)
         // A relative path would be read from wherever the program started.
         if (!QDir::isAbsolutePath(library))
             continue;
-        const QString folder = QDir::cleanPath(library + QString::fromUtf16(kGameInLibrary));
+        QString folder = QDir::cleanPath(library + QString::fromUtf16(kGameInLibrary));
         if (QFileInfo(folder).isDir())
             return folder;
     }

@@ -188,8 +188,10 @@ void TestGameSettingsWindow::onlineValuesAreShownAndSetOnlyOnYes()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_gui.prompts.questions.size(), 1);
     for (const OnlineValue& value : todaysOnlineValues()) {
-        const QString line = QString::fromLatin1(value.setting.data(), value.setting.size()) + u' '
-                             + QString::fromLatin1(value.value.data(), value.value.size());
+        const auto latin1 = [](std::string_view text) {
+            return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        };
+        const QString line = latin1(value.setting) + u' ' + latin1(value.value);
         QVERIFY2(m_gui.prompts.questions.constFirst().contains(line), qPrintable(line));
         QVERIFY(box(value.setting)->text()
                 != QString::fromLatin1(value.value.data(), value.value.size()));
