@@ -34,7 +34,8 @@ namespace {
 
 constexpr QSize kOuterSize{909, 581};
 constexpr int kClassicMenuBarHeight = 19;
-constexpr int kStartPage = 1; // the User page
+// The page the notebook shows at start-up.
+constexpr char kStartPage[] = "tab3"; // the User page
 
 // Labels whose colours differ from the window's.
 struct LabelColours {
@@ -140,20 +141,22 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
     buildControls();
     applyMainWindowLook(*this);
     buildHints();
-    keepEveryControlInSight();
 
     const QSize client = clientSizeForOuter(kOuterSize, kClassicMenuBarHeight);
+    keepEveryControlInSight(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     centreOnFirstShow(*this);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::keepEveryControlInSight()
+void TForm1::keepEveryControlInSight(QSize startClient)
 {
     // The window stays resizable, but shrunk below the controls outside the
     // notebook's pages it cut off the notebook's edge and the buttons at the
-    // foot. Growing it leaves every control, the notebook too, as it is.
+    // foot. Growing it leaves every control, the notebook too, as it is. What
+    // the window at its start size leaves out (the author line's end) stays
+    // out: the start size holds.
     QRect everyControl;
     for (const form1::FormItem& item : form1::mainWindowItems()) {
         if (std::string_view(item.parent) != "Form1")
@@ -161,7 +164,8 @@ void TForm1::keepEveryControlInSight()
         if (const auto* widget = qobject_cast<const QWidget*>(m_controls.find(item.name)))
             everyControl |= widget->geometry();
     }
-    centralWidget()->setMinimumSize(everyControl.right() + 1, everyControl.bottom() + 1);
+    const QRect shown = everyControl.intersected(QRect(QPoint(0, 0), startClient));
+    centralWidget()->setMinimumSize(shown.right() + 1, shown.bottom() + 1);
 }
 
 void TForm1::setCompanions(const CompanionWindows& companions) { m_companions = companions; }
@@ -198,7 +202,7 @@ void TForm1::buildControls()
     m_builder = std::make_unique<FormBuilder>(
         form1::mainWindowItems(), *client, m_controls,
         [this](std::string_view name, QWidget& widget) { controlMade(name, widget); });
-    m_builder->buildFirst(kStartPage);
+    m_builder->buildFirst(form1::pageOf(kStartPage));
 }
 
 void TForm1::controlMade(std::string_view name, QWidget& widget)

@@ -9,6 +9,7 @@
 #include "window_on_demand.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -129,7 +130,7 @@ protected:
 
 private:
     void buildControls();
-    void keepEveryControlInSight();
+    void keepEveryControlInSight(QSize startClient);
     void buildMenu();
     // Gives a control just made its handler, its part in the hints and the
     // state it starts in.

@@ -389,23 +389,35 @@ void TestMainWindow::controlsOfAGroupNeitherOverlapNorStickOut()
 void TestMainWindow::resizingKeepsEveryControlInPlaceAndInSight()
 {
     window().makeAllPages();
+    // What of each control outside the notebook's pages the window shows.
+    const auto shownParts = [this] {
+        std::map<QString, QRect> parts;
+        const QWidget& client = *window().centralWidget();
+        for (const QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect inWindow(control->mapTo(&window(), QPoint(0, 0)), control->size());
+            parts[control->objectName()] = inWindow & window().rect();
+        }
+        return parts;
+    };
+    // As specified: 909 x 581 with the frame, which a classic desktop draws
+    // 4 pixels wide on each side.
     const QSize started = window().size();
+    QCOMPARE(started.width(), 909 - 2 * 4);
     const std::map<QString, QRect> specified = placesOf(window());
+    const std::map<QString, QRect> shownAtStart = shownParts();
 
     window().resize(started + QSize(400, 300));
     QTRY_COMPARE(window().size(), started + QSize(400, 300));
     QVERIFY(placesOf(window()) == specified);
 
+    // At its smallest the window still shows all it showed at the start.
     window().resize(1, 1);
     QApplication::processEvents();
-    const QWidget& client = *window().centralWidget();
     QVERIFY2(window().width() < started.width() || window().height() < started.height(),
              "the window no longer shrinks at all");
-    for (const QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect inWindow(control->mapTo(&window(), QPoint(0, 0)), control->size());
-        QVERIFY2(window().rect().contains(inWindow), qPrintable(control->objectName()));
-        QCOMPARE(control->geometry(), specified.at(control->objectName()));
-    }
+    for (const auto& [name, part] : shownParts())
+        QVERIFY2(part == shownAtStart.at(name), qPrintable(name));
+    QVERIFY(placesOf(window()) == specified);
 
     window().resize(started);
     QTRY_COMPARE(window().size(), started);
