@@ -10,14 +10,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bin=build/bench/bench
-display=97
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source tools/virtual_display.sh
+start_virtual_display 97 1280x800x24
 trap 'kill "$xvfb"' EXIT
-sleep 1
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 hyperfine --warmup 3 --runs 30 --shell=none "$bin/startup_bare" "$bin/startup_probe" \
     "$bin/startup_probe all-pages"

@@ -21,20 +21,10 @@ if [[ -z $build ]]; then
 fi
 cmake --build "$build" --target bindsmith_screenshots -j 2
 
-# The first free display number from :90 on.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-    display=$((display + 1))
-done
-
 # Large enough for the main window at twice its pixels.
-Xvfb ":$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source tools/virtual_display.sh
+start_virtual_display 90 2560x1600x24
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$display ]] && break
-    sleep 0.1
-done
 
 # English whatever the caller's languages; Russian for docs/ru/.
 mkdir -p docs docs/ru
