@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <limits>
 
 #ifdef Q_OS_WIN
@@ -18,21 +19,40 @@ unsigned systemAnsiCodePage()
     return codePage == CP_UTF8 ? 0 : codePage;
 }
 
+namespace {
+
+// How many bytes the text takes in the code page; 0 when it cannot be
+// written there whole.
+int sizeInCodePage(QStringView text, unsigned codePage)
+{
+    if (codePage == 0 || codePage == CP_UTF8 || text.size() > std::numeric_limits<int>::max())
+        return 0;
+    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("e" for "é"
+    // in a code page without it) and does not say so.
+    BOOL usedDefault = FALSE;
+    const int size = WideCharToMultiByte(
+        codePage, WC_NO_BEST_FIT_CHARS, reinterpret_cast<LPCWCH>(text.utf16()),
+        static_cast<int>(text.size()), nullptr, 0, nullptr, &usedDefault);
+    return usedDefault ? 0 : std::max(size, 0);
+}
+
+} // namespace
+
+bool codePageHolds(QStringView text, unsigned codePage)
+{
+    return text.isEmpty() || sizeInCodePage(text, codePage) > 0;
+}
+
 std::optional<QByteArray> bytesInCodePage(QStringView text, unsigned codePage)
 {
     if (text.isEmpty())
         return QByteArray();
-    if (codePage == 0 || codePage == CP_UTF8 || text.size() > std::numeric_limits<int>::max())
+    const int size = sizeInCodePage(text, codePage);
+    if (size == 0)
         return std::nullopt;
     const auto* const characters = reinterpret_cast<LPCWCH>(text.utf16());
     const int length = static_cast<int>(text.size());
-    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("e" for "é"
-    // in a code page without it) and does not say so.
     BOOL usedDefault = FALSE;
-    const int size = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters, length,
-                                         nullptr, 0, nullptr, &usedDefault);
-    if (size <= 0 || usedDefault)
-        return std::nullopt;
     QByteArray bytes(size, Qt::Uninitialized);
     if (WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters, length, bytes.data(), size,
                             nullptr, &usedDefault)
@@ -76,6 +96,8 @@ std::optional<QByteArray> bytesInCodePage(QStringView text, unsigned /*codePage*
         return QByteArray();
     return std::nullopt;
 }
+
+bool codePageHolds(QStringView text, unsigned /*codePage*/) { return text.isEmpty(); }
 
 std::optional<QString> textInCodePage(QByteArrayView bytes, unsigned /*codePage*/)
 {

@@ -21,6 +21,9 @@ unsigned systemAnsiCodePage();
 // it; nothing when one of its characters has no bytes there (a look-alike
 // or '?' is never put in its place), or when the system has no such code page.
 std::optional<QByteArray> bytesInCodePage(QStringView text, unsigned codePage);
+// Whether bytesInCodePage() would give the text's bytes, learnt without
+// writing them.
+bool codePageHolds(QStringView text, unsigned codePage);
 
 // The bytes read in the code page; nothing unless every byte stands for a
 // character there and the text, written back, gives the very same bytes.

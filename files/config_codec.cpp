@@ -224,6 +224,22 @@ std::optional<QByteArray> systemAnsiBytes(QStringView text)
     }
 }
 
+// Whether systemAnsiBytes() would give the text's bytes; learnt without
+// writing them, since a piece that fits is written just after.
+bool systemAnsiHolds(QStringView text)
+{
+    const unsigned codePage = systemAnsiCodePage();
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(kEditorLineEnd, from);
+        if (!codePageHolds(text.sliced(from, (end < 0 ? text.size() : end) - from), codePage))
+            return false;
+        if (end < 0)
+            return true;
+        from = end + 1;
+    }
+}
+
 // The bytes, each LF an editor line end, in the system's ANSI code page;
 // nothing unless it reads them byte for byte and the editor can hold them.
 std::optional<QString> systemAnsiText(QByteArrayView bytes)
@@ -300,7 +316,7 @@ bool encodingHolds(QStringView text, TextEncoding encoding)
     case TextEncoding::Windows1251:
         return fitsWindows1251(text);
     case TextEncoding::SystemAnsi:
-        return systemAnsiBytes(text).has_value();
+        return systemAnsiHolds(text);
     case TextEncoding::Utf8:
         break;
     }

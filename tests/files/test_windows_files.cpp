@@ -172,6 +172,7 @@ void TestWindowsFiles::codePages()
     QFETCH(QString, text);
     QFETCH(std::optional<QByteArray>, bytes);
     QCOMPARE(bytesInCodePage(text, codePage), bytes);
+    QCOMPARE(codePageHolds(text, codePage), bytes.has_value());
     if (bytes)
         QCOMPARE(textInCodePage(*bytes, codePage), std::optional(text));
 #endif
