@@ -399,16 +399,16 @@ void TestMainWindow::resizingKeepsEveryControlInPlaceAndInSight()
         }
         return parts;
     };
-    // As specified: 909 x 581 with the frame, which a classic desktop draws
-    // 4 pixels wide on each side.
+    // The window opens at 909 x 581 with the frame, which a classic desktop
+    // draws 4 pixels wide on each side.
     const QSize started = window().size();
     QCOMPARE(started.width(), 909 - 2 * 4);
-    const std::map<QString, QRect> specified = placesOf(window());
+    const std::map<QString, QRect> asBuilt = placesOf(window());
     const std::map<QString, QRect> shownAtStart = shownParts();
 
     window().resize(started + QSize(400, 300));
     QTRY_COMPARE(window().size(), started + QSize(400, 300));
-    QVERIFY(placesOf(window()) == specified);
+    QVERIFY(placesOf(window()) == asBuilt);
 
     // At its smallest the window still shows all it showed at the start.
     window().resize(1, 1);
@@ -417,11 +417,11 @@ void TestMainWindow::resizingKeepsEveryControlInPlaceAndInSight()
              "the window no longer shrinks at all");
     for (const auto& [name, part] : shownParts())
         QVERIFY2(part == shownAtStart.at(name), qPrintable(name));
-    QVERIFY(placesOf(window()) == specified);
+    QVERIFY(placesOf(window()) == asBuilt);
 
     window().resize(started);
     QTRY_COMPARE(window().size(), started);
-    QVERIFY(placesOf(window()) == specified);
+    QVERIFY(placesOf(window()) == asBuilt);
 }
 
 void TestMainWindow::menuHasItsShortcuts()
