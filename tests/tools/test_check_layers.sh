@@ -19,13 +19,13 @@ failures=0
 # project's list, as "folder layer" pairs.
 make_tree() {
     local tree=$1 extra=${2:-}
-    mkdir -p "$tree"/{cmake,generator,ui,Unit1,Unit2,app,build/asan,out,.cache}
+    mkdir -p "$tree"/{cmake,generator,ui,windows/Unit1,windows/Unit2,app,build/asan,out,.cache}
     printf '#pragma once\n' >"$tree/generator/script.h"
     printf '#include "script.h"\n#include <string>\n' >"$tree/generator/script.cpp"
     printf '#pragma once\n#include "script.h"\n' >"$tree/ui/shared.h"
-    printf '#pragma once\n#include "shared.h"\n#include "script.h"\n' >"$tree/Unit1/form1.h"
-    printf '#include "form1.h"\n#include "moc_form1.cpp"\n' >"$tree/Unit1/form1.cpp"
-    printf '#pragma once\n#include "shared.h"\n' >"$tree/Unit2/form2.h"
+    printf '#pragma once\n#include "shared.h"\n#include "script.h"\n' >"$tree/windows/Unit1/form1.h"
+    printf '#include "form1.h"\n#include "moc_form1.cpp"\n' >"$tree/windows/Unit1/form1.cpp"
+    printf '#pragma once\n#include "shared.h"\n' >"$tree/windows/Unit2/form2.h"
     printf '#include "form1.h"\n#include "form2.h"\n' >"$tree/app/main.cpp"
     printf '#include "form2.h"\n' >"$tree/build/asan/moc_form2.cpp"
     touch "$tree/out/CMakeCache.txt"
@@ -82,12 +82,12 @@ printf '#pragma once\n#include "form1.h"\n' >"$work/through/helpers/helper.h"
 printf '#include "script.h"\n#include "helper.h"\n' >"$work/through/generator/script.cpp"
 expect "a window's header reached from generator/ through a new folder" fail "$work/through" \
     "generator/script.cpp includes helper.h from helpers/" \
-    "helpers/helper.h includes form1.h from Unit1/"
+    "helpers/helper.h includes form1.h from windows/Unit1/"
 
 make_tree "$work/windows"
-printf '#include "form1.h"\n#include "form2.h"\n' >"$work/windows/Unit1/form1.cpp"
+printf '#include "form1.h"\n#include "form2.h"\n' >"$work/windows/windows/Unit1/form1.cpp"
 expect "a window including another" fail "$work/windows" \
-    "Unit1/form1.cpp includes form2.h from Unit2/"
+    "windows/Unit1/form1.cpp includes form2.h from windows/Unit2/"
 
 make_tree "$work/unknown" "helpers:nowhere"
 printf '#pragma once\n' >"$work/unknown/helpers/helper.h"
