@@ -285,8 +285,12 @@ private:
         }
         Command command{at, m_text.substr(at, end - at), end < m_text.size() ? m_text[end] : '\0'};
         std::size_t next = end + 1;
-        if (command.text.size() > ConsoleLimits::kLongestCommand) {
-            add(at, Kind::CommandTooLong, {std::to_string(command.text.size())});
+        const bool continuesCut = m_inCut;
+        m_inCut = command.text.size() > ConsoleLimits::kLongestCommand;
+        if (m_inCut) {
+            // Once for the command as written, not for each piece of it.
+            if (!continuesCut)
+                add(at, Kind::CommandTooLong, {std::to_string(command.text.size())});
             // The character after the cut is dropped; the rest runs as a
             // command of its own.
             command.text = command.text.substr(0, ConsoleLimits::kLongestCommand);
@@ -425,6 +429,7 @@ private:
     std::vector<Word> m_words;
     bool m_first = true;
     bool m_commentOpen = false; // a `;` ended a comment earlier on this line
+    bool m_inCut = false;       // the command was cut at the console's limit
     std::size_t m_emptyKeys = 0;
     std::size_t m_firstEmptyKeyLine = 0;
     std::map<std::string, std::size_t, std::less<>> m_info;

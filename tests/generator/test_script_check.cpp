@@ -151,6 +151,10 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
     QTest::newRow("its rest runs") << overLimit + rest + "\n"
                                    << QStringLiteral("1 CommandTooLong [%1]\n1 UnknownKey [zz]")
                                           .arg(overLimit.size() + rest.size());
+    const QByteArray thrice = echo + repeated('x', 3 * Limits::kLongestCommand);
+    QTest::newRow("command cut in pieces")
+        << thrice + "\n"
+        << QStringLiteral("1 CommandTooLong [%1]").arg(thrice.size());
     QTest::newRow("command at the limit") << atLimit + "\nbind w +forward\n"
                                           << "";
     QTest::newRow("alias name too long")
