@@ -122,6 +122,22 @@ bool isSettingName(std::string_view word)
     return std::ranges::binary_search(settingNames(), lowered(word));
 }
 
+// Whether the game knows a key by that name (game_keys.h), looked up in the
+// names in small letters, sorted once: a long script binds many keys.
+bool isGameKey(std::string_view name)
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (std::string_view key : gameKeyNames())
+            all.push_back(lowered(key));
+        std::ranges::sort(all);
+        return all;
+    }();
+    if (name.size() == 1)
+        return gameKeyName(name).has_value();
+    return std::ranges::binary_search(keys, lowered(name));
+}
+
 // The editor's lines: LF, CR LF and a lone CR each end one.
 class EditorLines {
 public:
@@ -384,7 +400,7 @@ private:
                 m_firstEmptyKeyLine = m_lines.lineOf(key.offset);
             return;
         }
-        if (gameKeyName(key.text))
+        if (isGameKey(key.text))
             return;
         const bool meantStar = std::ranges::any_of(numpadStarNames, [&](std::string_view star) {
             return sameConsoleName(star, key.text);

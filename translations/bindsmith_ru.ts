@@ -1180,14 +1180,6 @@
         <translation>Места, где игра поступит иначе</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Строка</translation>
-    </message>
-    <message>
-        <source>What the game does</source>
-        <translation>Что сделает игра</translation>
-    </message>
-    <message>
         <source>Check &amp;again</source>
         <translation>Проверить &amp;снова</translation>
     </message>
@@ -1376,6 +1368,17 @@
     <message>
         <source>Keyboard map</source>
         <translation>Карта клавиатуры</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::checkscript::FindingsModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>What the game does</source>
+        <translation>Что сделает игра</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <cctype>
 #include <string>
 
 using namespace bindsmith;
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void everyWrittenScriptChecksClean();
     void emptyKeyBoxesMakeOneEntry();
     void refusesEverySettingOfTheTablesAsAnAliasName();
+    void bindsEveryKeyTheGameKnows();
 };
 
 void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
@@ -299,6 +301,24 @@ void TestScriptCheck::refusesEverySettingOfTheTablesAsAnAliasName()
                  name.c_str());
     }
     QVERIFY(checkScript("alias +mlook x\nalias speak x\n").empty());
+}
+
+void TestScriptCheck::bindsEveryKeyTheGameKnows()
+{
+    // Each name of the game's key table in its own spelling and in capitals,
+    // and every printable character.
+    std::string script;
+    for (std::string_view key : gameKeyNames()) {
+        std::string capitals(key);
+        for (char& c : capitals)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        script += "bind \"" + std::string(key) + "\" x\nbind \"" + capitals + "\" x\n";
+    }
+    for (char c = 0x21; c < 0x7f; ++c) {
+        if (c != '"')
+            script += std::string("bind \"") + c + "\" x\n";
+    }
+    QCOMPARE(described(checkScript(script)), QString());
 }
 
 QTEST_GUILESS_MAIN(TestScriptCheck)

@@ -16,7 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace bindsmith;
 using bindsmith::testing::GuiFixture;
@@ -47,7 +47,12 @@ private Q_SLOTS:
 private:
     QPlainTextEdit& editor() const { return *m_gui.find<QPlainTextEdit>(QStringLiteral("memo1")); }
     TCheckScript& window() const { return m_gui.windows->checkScript(); }
-    QTreeWidget& list() const { return window().list(); }
+    QTreeView& list() const { return window().list(); }
+    int rows() const { return list().model()->rowCount(); }
+    QString text(int row, int column) const
+    {
+        return list().model()->index(row, column).data().toString();
+    }
     // Puts a script into the editor as the player types or pastes it.
     void setScript(const QString& text) const { editor().setPlainText(text); }
     bool open() const
@@ -87,17 +92,17 @@ void TestCheckScript::rowsNameTheLinesAndSayWhy()
     setScript(QStringLiteral("unbindall\n// old; bind x \"+jump\"\nname John Smith\n"
                              "bind foo \"+duck\"\nexec ../evil.cfg"));
     QVERIFY(open());
-    QCOMPARE(list().topLevelItemCount(), 4);
+    QCOMPARE(rows(), 4);
     const QStringList lines{"2", "3", "4", "5"};
-    for (int row = 0; row < list().topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = list().topLevelItem(row);
-        QCOMPARE(item->text(0), lines[row]);
-        QVERIFY2(item->text(1).endsWith(u'.'), qPrintable(item->text(1)));
+    for (int row = 0; row < rows(); ++row) {
+        QCOMPARE(text(row, 0), lines[row]);
+        QVERIFY2(text(row, 1).endsWith(u'.'), qPrintable(text(row, 1)));
+        QCOMPARE(list().model()->index(row, 1).data(Qt::ToolTipRole).toString(), text(row, 1));
     }
-    QVERIFY(list().topLevelItem(0)->text(1).contains(QLatin1String("bind x \"+jump\"")));
-    QVERIFY(list().topLevelItem(1)->text(1).contains(QLatin1String("John")));
-    QVERIFY(list().topLevelItem(2)->text(1).contains(QLatin1String("foo")));
-    QVERIFY(list().topLevelItem(3)->text(1).contains(QLatin1String("../evil.cfg")));
+    QVERIFY(text(0, 1).contains(QLatin1String("bind x \"+jump\"")));
+    QVERIFY(text(1, 1).contains(QLatin1String("John")));
+    QVERIFY(text(2, 1).contains(QLatin1String("foo")));
+    QVERIFY(text(3, 1).contains(QLatin1String("../evil.cfg")));
     QVERIFY(window().summary().text().contains(QLatin1String(": 4.")));
 }
 
@@ -109,21 +114,20 @@ void TestCheckScript::whriteConfigListsOnlyTheEmptyKeyBoxes()
     const auto empty = static_cast<int>(script.count("bind \"\" "));
     QVERIFY(empty > 0);
     QVERIFY(open());
-    QCOMPARE(list().topLevelItemCount(), 1);
-    const QTreeWidgetItem* row = list().topLevelItem(0);
-    QCOMPARE(row->text(1), QStringLiteral("%1 key boxes are empty: the game prints an error for "
-                                          "each and binds nothing")
-                               .arg(empty));
+    QCOMPARE(rows(), 1);
+    QCOMPARE(text(0, 1), QStringLiteral("%1 key boxes are empty: the game prints an error for "
+                                        "each and binds nothing")
+                             .arg(empty));
     // At the first of them.
     const int first = static_cast<int>(script.left(script.indexOf("bind \"\" ")).count('\n')) + 1;
-    QCOMPARE(row->text(0), QString::number(first));
+    QCOMPARE(text(0, 0), QString::number(first));
 }
 
 void TestCheckScript::anEmptyListSaysSo()
 {
     setScript(QStringLiteral("bind w \"+forward\"\nname \"John Smith\"\n"));
     QVERIFY(open());
-    QCOMPARE(list().topLevelItemCount(), 0);
+    QCOMPARE(rows(), 0);
     QCOMPARE(window().summary().text(),
              QStringLiteral("Nothing to list: the game will do what the script's text says."));
     QVERIFY(window().summary().isVisible());
@@ -142,14 +146,14 @@ void TestCheckScript::activatingARowPutsTheCursorOnItsLine()
     setScript(QStringLiteral("unbindall\nbind w \"+forward\"\nbind foo x\nbind d x\nbind bar x\n"));
     QVERIFY(m_gui.showPage(QStringLiteral("tab1")));
     QVERIFY(open());
-    QCOMPARE(list().topLevelItemCount(), 2);
-    QTreeWidgetItem* second = list().topLevelItem(1);
+    QCOMPARE(rows(), 2);
+    const QModelIndex second = list().model()->index(1, 1);
     if (byEnter) {
-        list().setCurrentItem(second);
+        list().setCurrentIndex(second);
         list().setFocus();
         QTest::keyClick(&list(), Qt::Key_Return);
     } else {
-        const QRect place = list().visualItemRect(second);
+        const QRect place = list().visualRect(second);
         // As the system delivers one: a click, then the second press as a
         // double-click.
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, place.center());
@@ -174,9 +178,9 @@ void TestCheckScript::aLongLineCutForDisplayCountsAsOne()
     m_gui.mainWindow().openStartingConfig(file);
     QVERIFY(editor().document()->blockCount() > 3);
     QVERIFY(open());
-    QCOMPARE(list().topLevelItemCount(), 2);
-    QCOMPARE(list().topLevelItem(0)->data(0, Qt::DisplayRole).toString(), QStringLiteral("1"));
-    QCOMPARE(list().topLevelItem(1)->text(0), QStringLiteral("2"));
+    QCOMPARE(rows(), 2);
+    QCOMPARE(text(0, 0), QStringLiteral("1"));
+    QCOMPARE(text(1, 0), QStringLiteral("2"));
     Q_EMIT list().activated(list().model()->index(1, 1));
     QCOMPARE(editor().textCursor().block().text(), QStringLiteral("bind foo x"));
 }
@@ -185,19 +189,19 @@ void TestCheckScript::checksTheEditorsTextAsItIsNow()
 {
     setScript(QStringLiteral("bind w x\n"));
     QVERIFY(open());
-    QCOMPARE(list().topLevelItemCount(), 0);
+    QCOMPARE(rows(), 0);
     // Typed into the editor while the window is open, then checked again
     // from the menu: the text as it stands, not as it was saved.
     editor().moveCursor(QTextCursor::End);
     QTest::keyClicks(&editor(), QStringLiteral("exec notes.txt"));
     QVERIFY(m_gui.trigger(kMenuItem));
-    QCOMPARE(list().topLevelItemCount(), 1);
-    QCOMPARE(list().topLevelItem(0)->text(0), QStringLiteral("2"));
+    QCOMPARE(rows(), 1);
+    QCOMPARE(text(0, 0), QStringLiteral("2"));
     // And by the window's own button.
     setScript(QString());
     QTest::mouseClick(window().findChild<QPushButton*>(QStringLiteral("CheckAgain")),
                       Qt::LeftButton);
-    QCOMPARE(list().topLevelItemCount(), 0);
+    QCOMPARE(rows(), 0);
 }
 
 void TestCheckScript::escapeClosesIt()

@@ -1,6 +1,6 @@
 #include "check_script_window.h"
 
-#include "finding_texts.h"
+#include "findings_model.h"
 #include "script_check.h"
 #include "window_operations.h"
 
@@ -9,23 +9,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace bindsmith {
 namespace {
 
+using checkscript::FindingsModel;
+
 constexpr QSize kStartSize{720, 360};
-constexpr int kLineColumn = 0;
-constexpr int kWhyColumn = 1;
-constexpr int kLineRole = Qt::UserRole;
 
 } // namespace
 
 TCheckScript::TCheckScript(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_summary(new QLabel(this))
-    , m_list(new QTreeWidget(this))
+    , m_findings(new FindingsModel(this))
+    , m_list(new QTreeView(this))
 {
     setObjectName(QStringLiteral("CheckScript"));
     setWindowTitle(tr("Check script"));
@@ -42,14 +42,14 @@ TCheckScript::TCheckScript(QWidget* parent)
 
     m_list->setObjectName(QStringLiteral("CheckScriptList"));
     m_list->setAccessibleName(tr("Places where the game does otherwise"));
-    m_list->setColumnCount(2);
-    m_list->setHeaderLabels({tr("Line"), tr("What the game does")});
+    m_list->setModel(m_findings);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->header()->setStretchLastSection(true);
-    m_list->header()->setSectionResizeMode(kLineColumn, QHeaderView::ResizeToContents);
-    connect(m_list, &QTreeWidget::activated, this, &TCheckScript::rowActivated);
+    m_list->header()->setSectionResizeMode(FindingsModel::LineColumn,
+                                           QHeaderView::ResizeToContents);
+    connect(m_list, &QTreeView::activated, this, &TCheckScript::rowActivated);
     layout->addWidget(m_list, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -70,30 +70,18 @@ void TCheckScript::setSource(ScriptSource script) { m_script = std::move(script)
 void TCheckScript::check()
 {
     const QByteArray script = m_script ? m_script() : QByteArray();
-    const std::vector<ScriptFinding> findings
+    std::vector<ScriptFinding> findings
         = checkScript({script.constData(), static_cast<std::size_t>(script.size())});
-    m_list->clear();
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(findings.size()));
-    for (const ScriptFinding& finding : findings) {
-        auto* row = new QTreeWidgetItem;
-        const QString why = checkscript::findingText(finding);
-        row->setText(kLineColumn, QString::number(finding.line));
-        row->setData(kLineColumn, kLineRole, static_cast<qulonglong>(finding.line));
-        row->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(kWhyColumn, why);
-        row->setToolTip(kWhyColumn, why);
-        rows.append(row);
-    }
-    m_list->addTopLevelItems(rows);
-    if (findings.empty()) {
+    const auto count = static_cast<int>(findings.size());
+    m_findings->setFindings(std::move(findings));
+    if (count == 0) {
         m_summary->setText(tr("Nothing to list: the game will do what the script's text says."));
-    } else {
-        m_summary->setText(tr("Places where the game will do something other than the text "
-                              "seems to say: %n. Enter or a double-click on one shows its line.",
-                              nullptr, static_cast<int>(findings.size())));
-        m_list->setCurrentItem(m_list->topLevelItem(0));
+        return;
     }
+    m_summary->setText(tr("Places where the game will do something other than the text seems "
+                          "to say: %n. Enter or a double-click on one shows its line.",
+                          nullptr, count));
+    m_list->setCurrentIndex(m_findings->index(0, FindingsModel::LineColumn));
 }
 
 void TCheckScript::showEvent(QShowEvent* event)
@@ -114,8 +102,7 @@ void TCheckScript::keyPressEvent(QKeyEvent* event)
 
 void TCheckScript::rowActivated(const QModelIndex& index)
 {
-    const QModelIndex line = index.siblingAtColumn(kLineColumn);
-    Q_EMIT lineChosen(static_cast<int>(line.data(kLineRole).toULongLong()));
+    Q_EMIT lineChosen(static_cast<int>(index.data(FindingsModel::kLineRole).toULongLong()));
 }
 
 } // namespace bindsmith

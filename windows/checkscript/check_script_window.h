@@ -7,9 +7,13 @@
 
 class QLabel;
 class QModelIndex;
-class QTreeWidget;
+class QTreeView;
 
 namespace bindsmith {
+
+namespace checkscript {
+class FindingsModel;
+}
 
 // The Check script window (Options > Check script): every place where the
 // game will do something other than the editor's script seems to say, with
@@ -29,7 +33,7 @@ public:
     // Reads the script as it is now and lists what the game does otherwise.
     void check();
 
-    QTreeWidget& list() const { return *m_list; }
+    QTreeView& list() const { return *m_list; }
     QLabel& summary() const { return *m_summary; }
 
 Q_SIGNALS:
@@ -45,7 +49,8 @@ private:
 
     ScriptSource m_script;
     QLabel* m_summary;
-    QTreeWidget* m_list;
+    checkscript::FindingsModel* m_findings;
+    QTreeView* m_list;
 };
 
 } // namespace bindsmith
