@@ -17,7 +17,7 @@ namespace {
 
 using checkscript::FindingsModel;
 
-constexpr QSize kStartSize{720, 360};
+constexpr QSize kStartSize{900, 360};
 
 } // namespace
 
