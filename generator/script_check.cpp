@@ -110,8 +110,7 @@ const std::vector<std::string>& settingNames()
         for (const ConsoleColour& colour : consoleColours())
             all.push_back(lowered(firstWordOf(colour.line)));
         std::ranges::sort(all);
-        const auto repeated = std::ranges::unique(all);
-        all.erase(repeated.begin(), repeated.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
         return all;
     }();
     return names;

@@ -4,11 +4,13 @@
 #include "game_keys.h"
 #include "generator.h"
 #include "golden.h"
+#include "reading_rows.h"
 #include "script_check.h"
 #include "script_fixtures.h"
-#include "script_order.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 #include <cctype>
 #include <string>
@@ -56,23 +58,19 @@ QByteArray repeated(char c, std::size_t count)
     return QByteArray(static_cast<qsizetype>(count), c);
 }
 
-std::string fileText(const MapReader& controls)
+QByteArray writtenFrom(const MapReader& controls)
 {
     LineCollector script;
     generate(controls, script);
-    return script.fileText();
+    return QByteArray::fromStdString(script.fileText());
 }
 
-// The key boxes the script binds, in the order it writes them.
+// The key boxes the script binds, as reading a script knows them.
 std::vector<std::string_view> keyBoxes()
 {
     std::vector<std::string_view> boxes;
-    for (const ScriptSection* section : scriptSections()) {
-        for (const ScriptLine& row : *section) {
-            if (row.form == ScriptLine::Form::Bind)
-                boxes.push_back(row.control);
-        }
-    }
+    for (const reading::Row& bind : reading::rows().binds)
+        boxes.push_back(bind.line->control);
     return boxes;
 }
 
@@ -250,30 +248,30 @@ void TestScriptCheck::everyWrittenScriptChecksClean_data()
         = [](const QByteArray& script) { return static_cast<int>(script.count("bind \"\" ")); };
     QTest::newRow("standard.cfg") << standard << emptyIn(standard);
     QTest::newRow("startup.cfg") << startUp << emptyIn(startUp);
-    QTest::newRow("start-up state, every box empty")
-        << QByteArray::fromStdString(fileText(MapReader())) << boxes;
-    QTest::newRow("every box filled") << QByteArray::fromStdString(fileText(everyBoxFilled())) << 0;
+    QTest::newRow("start-up state, every box empty") << writtenFrom(MapReader()) << boxes;
+    QTest::newRow("every box filled") << writtenFrom(everyBoxFilled()) << 0;
     MapReader someEmpty = everyBoxFilled();
     const auto allBoxes = keyBoxes();
     for (std::size_t box = 0; box < allBoxes.size(); box += 7)
         someEmpty.texts[std::string(allBoxes[box])].clear();
-    QTest::newRow("a few boxes empty") << QByteArray::fromStdString(fileText(someEmpty))
-                                       << static_cast<int>((allBoxes.size() + 6) / 7);
+    QTest::newRow("a few boxes empty")
+        << writtenFrom(someEmpty) << static_cast<int>((allBoxes.size() + 6) / 7);
 }
 
 void TestScriptCheck::everyWrittenScriptChecksClean()
 {
     QFETCH(QByteArray, script);
     QFETCH(int, emptyBoxes);
-    const std::vector<ScriptFinding> findings
+    std::vector<ScriptFinding> findings
         = checkScript({script.constData(), static_cast<std::size_t>(script.size())});
-    if (emptyBoxes == 0) {
-        QCOMPARE(described(findings), QString());
-        return;
-    }
-    QCOMPARE(findings.size(), 1U);
-    QCOMPARE(findings[0].kind, ScriptFindingKind::EmptyKeyBoxes);
-    QCOMPARE(findings[0].arguments, std::vector<std::string>{std::to_string(emptyBoxes)});
+    // The one entry of the empty boxes, if any, then nothing else.
+    const auto empty
+        = std::ranges::find(findings, ScriptFindingKind::EmptyKeyBoxes, &ScriptFinding::kind);
+    const std::string counted = empty == findings.end() ? "0" : empty->arguments.at(0);
+    QCOMPARE(counted, std::to_string(emptyBoxes));
+    if (empty != findings.end())
+        findings.erase(empty);
+    QCOMPARE(described(findings), QString());
 }
 
 void TestScriptCheck::emptyKeyBoxesMakeOneEntry()
@@ -287,7 +285,6 @@ void TestScriptCheck::emptyKeyBoxesMakeOneEntry()
 void TestScriptCheck::refusesEverySettingOfTheTablesAsAnAliasName()
 {
     // The game's own names and each setting the script writes.
-    const std::string script = fileText(MapReader::standard());
     std::vector<std::string> settings;
     for (std::string_view kept : refusedAliasNames())
         settings.emplace_back(kept);

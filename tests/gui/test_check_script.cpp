@@ -38,7 +38,6 @@ private Q_SLOTS:
     void rowsNameTheLinesAndSayWhy();
     void whriteConfigListsOnlyTheEmptyKeyBoxes();
     void anEmptyListSaysSo();
-    void activatingARowPutsTheCursorOnItsLine_data();
     void activatingARowPutsTheCursorOnItsLine();
     void aLongLineCutForDisplayCountsAsOne();
     void checksTheEditorsTextAsItIsNow();
@@ -133,35 +132,29 @@ void TestCheckScript::anEmptyListSaysSo()
     QVERIFY(window().summary().isVisible());
 }
 
-void TestCheckScript::activatingARowPutsTheCursorOnItsLine_data()
-{
-    QTest::addColumn<bool>("byEnter");
-    QTest::newRow("Enter") << true;
-    QTest::newRow("double-click") << false;
-}
-
 void TestCheckScript::activatingARowPutsTheCursorOnItsLine()
 {
-    QFETCH(bool, byEnter);
     setScript(QStringLiteral("unbindall\nbind w \"+forward\"\nbind foo x\nbind d x\nbind bar x\n"));
-    QVERIFY(m_gui.showPage(QStringLiteral("tab1")));
     QVERIFY(open());
     QCOMPARE(rows(), 2);
     const QModelIndex second = list().model()->index(1, 1);
-    if (byEnter) {
-        list().setCurrentIndex(second);
-        list().setFocus();
-        QTest::keyClick(&list(), Qt::Key_Return);
-    } else {
-        const QRect place = list().visualRect(second);
-        // As the system delivers one: a click, then the second press as a
-        // double-click.
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, place.center());
-    }
+    // Enter on the current row, the main window on another page.
+    QVERIFY(m_gui.showPage(QStringLiteral("tab1")));
+    list().setCurrentIndex(second);
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Return);
     QCOMPARE(m_gui.shownPage(), QStringLiteral("TabSheet1"));
     QCOMPARE(cursorLine(), 5);
     QCOMPARE(editor().textCursor().positionInBlock(), 0);
+    // A double-click, as the system delivers one: a click, then the second
+    // press as a double-click.
+    editor().moveCursor(QTextCursor::Start);
+    QVERIFY(m_gui.showPage(QStringLiteral("tab1")));
+    const QPoint place = list().visualRect(second).center();
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, place);
+    QCOMPARE(m_gui.shownPage(), QStringLiteral("TabSheet1"));
+    QCOMPARE(cursorLine(), 5);
 }
 
 void TestCheckScript::aLongLineCutForDisplayCountsAsOne()

@@ -29,10 +29,8 @@ TCheckScript::TCheckScript(QWidget* parent)
 {
     setObjectName(QStringLiteral("CheckScript"));
     setWindowTitle(tr("Check script"));
-    setAccessibleName(tr("Check script"));
+    setAccessibleName(windowTitle());
     setFont(fontFor(FontRole::Default));
-    resize(kStartSize);
-    centreOnFirstShow(*this);
 
     auto* layout = new QVBoxLayout(this);
     m_summary->setObjectName(QStringLiteral("CheckScriptSummary"));
@@ -63,6 +61,9 @@ TCheckScript::TCheckScript(QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+
+    resize(kStartSize);
+    centreOnFirstShow(*this);
 }
 
 void TCheckScript::setSource(ScriptSource script) { m_script = std::move(script); }

@@ -111,7 +111,7 @@ QString findingText(const ScriptFinding& finding)
     if (const auto limit = limitOf(finding.kind))
         arguments.push_back(QString::number(*limit));
     // In one pass, so that a %1 in a script's text stays as it is.
-    const QString text = QCoreApplication::translate("CheckScript", entry.text);
+    QString text = QCoreApplication::translate("CheckScript", entry.text);
     switch (arguments.size()) {
     case 0:
         return text;
