@@ -288,6 +288,9 @@ private:
         std::size_t end = at;
         std::size_t quotes = 0;
         std::size_t lastQuote = 0;
+        // A `//` outside quotes reads as a comment to the line end, even
+        // within a word, where the tokenizer takes it for part of the word.
+        bool looksCommented = false;
         while (end < m_text.size()) {
             const char c = m_text[end];
             if (c == '"') {
@@ -296,6 +299,8 @@ private:
             }
             if ((c == ';' && quotes % 2 == 0) || c == '\n')
                 break;
+            if (c == '/' && quotes % 2 == 0 && end + 1 < m_text.size() && m_text[end + 1] == '/')
+                looksCommented = true;
             ++end;
         }
         Command command{at, m_text.substr(at, end - at), end < m_text.size() ? m_text[end] : '\0'};
@@ -314,7 +319,7 @@ private:
             quotes = 0;
         }
         tokenize(command, m_words);
-        check(command);
+        check(command, looksCommented);
         const bool endsLine = command.ender == '\n' || (end >= m_text.size() && next > end);
         // A quote left open runs to the line end, which is what the text
         // seems to say (the program's own aliases end so) unless a comment
@@ -331,7 +336,7 @@ private:
         return next;
     }
 
-    void check(const Command& command)
+    void check(const Command& command, bool looksCommented)
     {
         if (m_first) {
             m_first = false;
@@ -349,7 +354,7 @@ private:
                 {shown(m_text.substr(command.start, lineEnd - command.start))});
             m_commentOpen = false;
         }
-        if (command.comment != std::string_view::npos && command.ender == ';')
+        if (looksCommented && command.ender == ';')
             m_commentOpen = true;
         if (m_words.size() < 2)
             return;

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <cctype>
+#include <random>
 #include <string>
 
 using namespace bindsmith;
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void emptyKeyBoxesMakeOneEntry();
     void refusesEverySettingOfTheTablesAsAnAliasName();
     void bindsEveryKeyTheGameKnows();
+    void findingsStandOnTheEditorsLinesInOrder();
 };
 
 void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
@@ -129,6 +131,8 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
         << "2 CommentRunsRest [bind x \"+jump\"]";
     QTest::newRow("comment after a command")
         << QByteArray("bind k j // note; quit\n") << "1 CommentRunsRest [quit]";
+    QTest::newRow("comment within a word")
+        << QByteArray("bind k +jump//note;quit\n") << "1 CommentRunsRest [quit]";
     QTest::newRow("the name in the header")
         << QByteArray("//For Bob;quit\r\n") << "1 CommentRunsRest [quit]";
     // Quotes counted from the command's start hide the `;`.
@@ -316,6 +320,35 @@ void TestScriptCheck::bindsEveryKeyTheGameKnows()
             script += std::string("bind \"") + c + "\" x\n";
     }
     QCOMPARE(described(checkScript(script)), QString());
+}
+
+void TestScriptCheck::findingsStandOnTheEditorsLinesInOrder()
+{
+    // Scripts pieced together from what the rules turn on, at random.
+    using namespace std::string_view_literals;
+    const std::string_view pieces[]
+        = {"bind "sv, "alias "sv, "exec "sv,    "setinfo "sv, "name "sv,        "x"sv,
+           "\""sv,    ";"sv,      "//"sv,       "\r"sv,       "\n"sv,           "\r\n"sv,
+           " "sv,     "\0"sv,     ":"sv,        "{"sv,        "\xEF\xBB\xBF"sv, "kp_multiply"sv,
+           "a.cfg"sv, "../"sv,    "cl_rebuy"sv, "\\"sv};
+    std::mt19937 random(1);
+    for (int run = 0; run < 3000; ++run) {
+        std::string script;
+        const auto count = random() % 48;
+        for (unsigned piece = 0; piece < count; ++piece)
+            script += pieces[random() % std::size(pieces)];
+        std::size_t lines = 1;
+        for (std::size_t at = 0; at < script.size(); ++at) {
+            if (script[at] == '\n' || (script[at] == '\r' && script[at + 1] != '\n'))
+                ++lines;
+        }
+        const std::vector<ScriptFinding> findings = checkScript(script);
+        const QByteArray shown = QByteArray::fromStdString(script).toPercentEncoding();
+        for (std::size_t at = 0; at < findings.size(); ++at) {
+            QVERIFY2(findings[at].line >= 1 && findings[at].line <= lines, shown.constData());
+            QVERIFY2(at == 0 || findings[at - 1].line <= findings[at].line, shown.constData());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScriptCheck)
