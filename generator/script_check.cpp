@@ -53,10 +53,17 @@ bool standsAlone(char c)
     return c == '{' || c == '}' || c == '(' || c == ')' || c == '\'' || c == ':';
 }
 
-bool endsWithName(std::string_view text, std::string_view ending)
+// Whether `exec` takes the file: the engine's extension is all that follows
+// the first full stop of the file's name, so `my.old.cfg` has `old.cfg`.
+bool hasScriptExtension(std::string_view path)
 {
-    return text.size() >= ending.size()
-           && sameConsoleName(text.substr(text.size() - ending.size()), ending);
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos)
+        return false;
+    const std::string_view extension = name.substr(dot + 1);
+    return sameConsoleName(extension, "cfg") || sameConsoleName(extension, "rc");
 }
 
 std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
@@ -362,6 +369,9 @@ private:
         const Word& first = m_words[1];
         if (sameConsoleName(name, "alias"))
             checkAlias(first);
+        else if (sameConsoleName(name, "exec") && m_words.size() > 2)
+            add(m_words[2].offset, Kind::ExecWordsRefused,
+                {shown(joined(std::span(m_words).subspan(1)))});
         else if (sameConsoleName(name, "exec"))
             checkExec(first);
         else if (sameConsoleName(name, "bind"))
@@ -393,7 +403,7 @@ private:
         if (name.find_first_of("\\:~") != std::string_view::npos
             || name.find("..") != std::string_view::npos || name.starts_with('/'))
             add(file.offset, Kind::ExecPathRefused, {shown(name)});
-        else if (!endsWithName(name, ".cfg") && !endsWithName(name, ".rc"))
+        else if (!hasScriptExtension(name))
             add(file.offset, Kind::ExecExtensionRefused, {shown(name)});
     }
 

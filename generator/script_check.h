@@ -20,6 +20,7 @@ enum class ScriptFindingKind {
     AliasNameRefused,      // the name of a setting or one the game keeps: {name}
     ExecPathRefused,       // a path `exec` refuses: {name}
     ExecExtensionRefused,  // a file `exec` refuses to run: {name}
+    ExecWordsRefused,      // `exec` given more than one word: {the words}
     UnknownKey,            // `bind` to a name the game does not know: {name}
     NumpadStarName,        // `bind` to a name the player means for numpad *: {name}
     SettingTakesFirstWord, // {setting, the word it gets, the words it loses}

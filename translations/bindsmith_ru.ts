@@ -55,10 +55,6 @@
         <translation>Игра не выполняет «%1»: имя с \, :, ~ или .. или начинающееся с / для неё недопустимый путь.</translation>
     </message>
     <message>
-        <source>The game runs only files ending in .cfg or .rc, so it does not run &quot;%1&quot;.</source>
-        <translation>Игра выполняет только файлы с окончанием .cfg или .rc, поэтому «%1» не выполняется.</translation>
-    </message>
-    <message>
         <source>The game knows no key &quot;%1&quot;: it says the key isn&apos;t valid and binds nothing.</source>
         <translation>Игра не знает клавиши «%1»: она сообщает, что клавиша недопустима, и ничего не назначает.</translation>
     </message>
@@ -93,6 +89,14 @@
             <numerusform>%n поля клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
             <numerusform>%n полей клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The game takes a file&apos;s extension from the first full stop of its name and runs only .cfg and .rc files, so it does not run &quot;%1&quot;.</source>
+        <translation>Игра берёт расширение файла от первой точки в его имени и выполняет только файлы .cfg и .rc, поэтому «%1» не выполняется.</translation>
+    </message>
+    <message>
+        <source>The game takes exec with one file name only, so it runs nothing for &quot;%1&quot;: a name with blanks or a colon needs double quotes around it.</source>
+        <translation>Игра принимает в exec только одно имя файла, поэтому для «%1» ничего не выполняет: имя с пробелами или двоеточием нужно заключить в двойные кавычки.</translation>
     </message>
 </context>
 <context>

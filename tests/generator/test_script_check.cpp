@@ -26,11 +26,11 @@ using Limits = ConsoleLimits;
 
 // The kinds by name, so that a failing row reads as words.
 constexpr const char* kindNames[] = {
-    "ByteOrderMark",        "CommentRunsRest",  "LoneCarriageReturn", "TextAfterNul",
-    "CommandTooLong",       "AliasNameTooLong", "AliasNameRefused",   "ExecPathRefused",
-    "ExecExtensionRefused", "UnknownKey",       "NumpadStarName",     "SettingTakesFirstWord",
-    "UnbalancedQuotes",     "SetinfoTooLong",   "SetinfoCharacter",   "SetinfoStringFull",
-    "EmptyKeyBoxes",
+    "ByteOrderMark",         "CommentRunsRest",  "LoneCarriageReturn", "TextAfterNul",
+    "CommandTooLong",        "AliasNameTooLong", "AliasNameRefused",   "ExecPathRefused",
+    "ExecExtensionRefused",  "ExecWordsRefused", "UnknownKey",         "NumpadStarName",
+    "SettingTakesFirstWord", "UnbalancedQuotes", "SetinfoTooLong",     "SetinfoCharacter",
+    "SetinfoStringFull",     "EmptyKeyBoxes",
 };
 static_assert(std::size(kindNames)
               == static_cast<std::size_t>(ScriptFindingKind::EmptyKeyBoxes) + 1);
@@ -185,9 +185,14 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
         << QByteArray("exec \"~a.cfg\"\n") << "1 ExecPathRefused [~a.cfg]";
     QTest::newRow("exec a text file")
         << QByteArray("exec notes.txt\n") << "1 ExecExtensionRefused [notes.txt]";
-    // `:` is a word of its own outside quotes: exec gets `c`.
+    // The extension is what follows the name's first full stop.
+    QTest::newRow("exec of two full stops")
+        << QByteArray("exec cfg/my.old.cfg\n") << "1 ExecExtensionRefused [cfg/my.old.cfg]";
+    // exec takes one word: `:` is a word of its own outside quotes.
     QTest::newRow("exec with an unquoted drive")
-        << QByteArray("exec c:a.cfg\n") << "1 ExecExtensionRefused [c]";
+        << QByteArray("exec c:a.cfg\n") << "1 ExecWordsRefused [c : a.cfg]";
+    QTest::newRow("exec of two words")
+        << QByteArray("exec my config.cfg\n") << "1 ExecWordsRefused [my config.cfg]";
     QTest::newRow("exec cfg and rc") << QByteArray("exec userconfig.CFG\nexec a.rc\n") << "";
     QTest::newRow("bind an unknown key")
         << QByteArray("bind foo \"+jump\"\n") << "1 UnknownKey [foo]";

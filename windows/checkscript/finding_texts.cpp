@@ -48,7 +48,11 @@ const FindingText findingTexts[] = {
         "The game does not run \"%1\": a name holding \\, :, ~ or .., or starting with /, is an "
         "invalid path to it.")},
     {Kind::ExecExtensionRefused, QT_TRANSLATE_NOOP("CheckScript",
-        "The game runs only files ending in .cfg or .rc, so it does not run \"%1\".")},
+        "The game takes a file's extension from the first full stop of its name and runs only "
+        ".cfg and .rc files, so it does not run \"%1\".")},
+    {Kind::ExecWordsRefused, QT_TRANSLATE_NOOP("CheckScript",
+        "The game takes exec with one file name only, so it runs nothing for \"%1\": a name "
+        "with blanks or a colon needs double quotes around it.")},
     {Kind::UnknownKey, QT_TRANSLATE_NOOP("CheckScript",
         "The game knows no key \"%1\": it says the key isn't valid and binds nothing.")},
     {Kind::NumpadStarName, QT_TRANSLATE_NOOP("CheckScript",
