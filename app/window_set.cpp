@@ -39,9 +39,18 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
                          &TGameSettings::valuesChanged);
         return settings;
     })
+    , m_checkScript([this] {
+        // Reads the editor's script as Save would write it; a row chosen
+        // puts the editor's cursor on its line.
+        auto check = std::make_unique<TCheckScript>();
+        check->setSource([this] { return form1.scriptBytes(); });
+        QObject::connect(&form1, &TForm1::scriptCheckRequested, check.get(), &TCheckScript::check);
+        QObject::connect(check.get(), &TCheckScript::lineChosen, &form1, &TForm1::showScriptLine);
+        return check;
+    })
 {
-    form1.setCompanions(
-        {&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings});
+    form1.setCompanions({&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings,
+                         &m_checkScript});
     form1.setVipSettings(vipSettings);
 }
 

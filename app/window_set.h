@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about_box.h"
+#include "check_script_window.h"
 #include "form1.h"
 #include "form2.h"
 #include "form4.h"
@@ -15,7 +16,8 @@ class VipSettings;
 
 // The program's windows, alive until the program ends. The main window is
 // made at once; each of the others (the help window, the About box, the VIP
-// window, the password changer, the keyboard map and the game settings)
+// window, the password changer, the keyboard map, the game settings and the
+// check of the script)
 // hidden, the first time it is asked for: when its command shows it, or when
 // a test looks at it.
 class WindowSet final {
@@ -32,6 +34,7 @@ public:
     TGameSettings& gameSettings() { return m_gameSettings.get(); }
     // Whether the Game settings window has been made.
     bool hasGameSettings() const { return m_gameSettings.ifMade() != nullptr; }
+    TCheckScript& checkScript() { return m_checkScript.get(); }
 
 private:
     MadeOnDemand<TForm2> m_form2;
@@ -40,6 +43,7 @@ private:
     MadeOnDemand<TForm5> m_form5;
     MadeOnDemand<TKeyboardMap> m_keyboardMap;
     MadeOnDemand<TGameSettings> m_gameSettings;
+    MadeOnDemand<TCheckScript> m_checkScript;
 };
 
 } // namespace bindsmith

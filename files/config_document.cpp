@@ -43,6 +43,12 @@ std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextS
     }
 }
 
+QByteArray ConfigDocument::bytes(const TextSource& text)
+{
+    m_bytes.update(text(), m_encoding);
+    return QByteArray(m_bytes.bytes().data(), m_bytes.bytes().size());
+}
+
 void ConfigDocument::edited(qsizetype position, qsizetype removed, qsizetype added)
 {
     m_bytes.changed(position, removed, added);

@@ -35,6 +35,9 @@ public:
     // document's encoding: the file's own bytes while the text is unchanged.
     std::optional<FileFailure> save(const QString& path, const TextSource& text);
 
+    // The bytes save() would write now for the editor's text.
+    QByteArray bytes(const TextSource& text);
+
     // The editor's text changed (as QTextDocument::contentsChange reports):
     // at `position`, `removed` characters gave way to `added` others.
     void edited(qsizetype position, qsizetype removed, qsizetype added);

@@ -114,6 +114,23 @@ const Shot shots[] = {
          showWindow(windows.form5());
          return windows.form5();
      }},
+    // A friend's script with the places the game reads otherwise; last, as
+    // it leaves the script in the editor.
+    {"check-script.png",
+     [](WindowSet& windows) -> QWidget& {
+         windows.form1.findChild<QPlainTextEdit*>(QStringLiteral("memo1"))
+             ->setPlainText(QStringLiteral("// from a friend\n"
+                                           "// old bind; bind x \"+jump\"\n"
+                                           "name John Smith\n"
+                                           "bind kp_multiply \"+attack\"\n"
+                                           "alias cl_rebuy \"buy m4a1\"\n"
+                                           "exec ../friend.cfg\n"
+                                           "bind \"\" \"+duck\"\n"
+                                           "bind \"\" \"+use\"\n"
+                                           "bind f \"+jump // jump key\n"));
+         windows.checkScript().show();
+         return windows.checkScript();
+     }},
 };
 
 // The message box of Options > Read choices from script, over a script

@@ -21,6 +21,85 @@
     </message>
 </context>
 <context>
+    <name>CheckScript</name>
+    <message>
+        <source>The file starts with a byte-order mark, which the game reads as part of the first word, so it does not run &quot;%1&quot; as written.</source>
+        <translation>Файл начинается с метки порядка байтов, которую игра читает как часть первого слова, поэтому «%1» не выполняется так, как написано.</translation>
+    </message>
+    <message>
+        <source>The &quot;;&quot; ends the comment for the game, which runs the rest: &quot;%1&quot;.</source>
+        <translation>Для игры «;» завершает комментарий, и остаток выполняется: «%1».</translation>
+    </message>
+    <message>
+        <source>This line ends in a lone carriage return, which the game reads as a blank: it runs this line and the next as one command.</source>
+        <translation>Строка кончается одиночным возвратом каретки, который игра читает как пробел: эту строку и следующую она выполняет как одну команду.</translation>
+    </message>
+    <message>
+        <source>The game stops reading at the NUL character on this line: nothing after it runs.</source>
+        <translation>Игра перестаёт читать на символе NUL в этой строке: ничего после него не выполняется.</translation>
+    </message>
+    <message>
+        <source>This command is %1 characters long: the game cuts it after %2, drops the next character and runs the rest as a command of its own.</source>
+        <translation>Длина команды — %1 символов: игра обрезает её после %2, отбрасывает следующий символ и выполняет остаток как отдельную команду.</translation>
+    </message>
+    <message>
+        <source>The alias name &quot;%1&quot; is longer than %2 characters: the game says &quot;Alias name is too long&quot; and sets nothing.</source>
+        <translation>Имя алиаса «%1» длиннее %2 символов: игра пишет «Alias name is too long» и ничего не задаёт.</translation>
+    </message>
+    <message>
+        <source>The game refuses the alias name &quot;%1&quot;, the name of a setting or one the game keeps: it says &quot;Alias name is invalid&quot; and sets nothing.</source>
+        <translation>Игра отвергает имя алиаса «%1» — это имя настройки или имя, занятое игрой: она пишет «Alias name is invalid» и ничего не задаёт.</translation>
+    </message>
+    <message>
+        <source>The game does not run &quot;%1&quot;: a name holding \, :, ~ or .., or starting with /, is an invalid path to it.</source>
+        <translation>Игра не выполняет «%1»: имя с \, :, ~ или .. или начинающееся с / для неё недопустимый путь.</translation>
+    </message>
+    <message>
+        <source>The game knows no key &quot;%1&quot;: it says the key isn&apos;t valid and binds nothing.</source>
+        <translation>Игра не знает клавиши «%1»: она сообщает, что клавиша недопустима, и ничего не назначает.</translation>
+    </message>
+    <message>
+        <source>The game knows no key &quot;%1&quot; and binds nothing; it calls the numpad&apos;s * key &quot;*&quot;.</source>
+        <translation>Игра не знает клавиши «%1» и ничего не назначает; клавишу * цифрового блока она называет «*».</translation>
+    </message>
+    <message>
+        <source>The setting %1 takes only its first word, &quot;%2&quot;, and &quot;%3&quot; is lost: the value needs double quotes around it.</source>
+        <translation>Настройка %1 берёт только первое слово, «%2», а «%3» теряется: значение нужно заключить в двойные кавычки.</translation>
+    </message>
+    <message>
+        <source>The double quote opened here is never closed, so the game takes &quot;%1&quot; into the command instead of reading it as a comment.</source>
+        <translation>Открытая здесь двойная кавычка не закрыта, поэтому игра включает «%1» в команду, а не читает это как комментарий.</translation>
+    </message>
+    <message>
+        <source>The game refuses setinfo &quot;%1&quot;: its key and value must each be under %2 characters.</source>
+        <translation>Игра отвергает setinfo «%1»: ключ и значение должны быть короче %2 символов.</translation>
+    </message>
+    <message>
+        <source>The game refuses setinfo &quot;%1&quot;: its key and value cannot hold \ or &quot;.</source>
+        <translation>Игра отвергает setinfo «%1»: ключ и значение не могут содержать \ или &quot;.</translation>
+    </message>
+    <message>
+        <source>With setinfo &quot;%1&quot; the player&apos;s info string grows past %2 bytes: the game says &quot;Info string length exceeded&quot; and sets nothing.</source>
+        <translation>С setinfo «%1» строка сведений игрока превышает %2 байт: игра пишет «Info string length exceeded» и ничего не задаёт.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key boxes are empty: the game prints an error for each and binds nothing</source>
+        <translation>
+            <numerusform>%n поле клавиши пусто: игра выводит ошибку для каждого и ничего не назначает</numerusform>
+            <numerusform>%n поля клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
+            <numerusform>%n полей клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game takes a file&apos;s extension from the first full stop of its name and runs only .cfg and .rc files, so it does not run &quot;%1&quot;.</source>
+        <translation>Игра берёт расширение файла от первой точки в его имени и выполняет только файлы .cfg и .rc, поэтому «%1» не выполняется.</translation>
+    </message>
+    <message>
+        <source>The game takes exec with one file name only, so it runs nothing for &quot;%1&quot;: a name with blanks or a colon needs double quotes around it.</source>
+        <translation>Игра принимает в exec только одно имя файла, поэтому для «%1» ничего не выполняет: имя с пробелами или двоеточием нужно заключить в двойные кавычки.</translation>
+    </message>
+</context>
+<context>
     <name>FileFailure</name>
     <message>
         <source>Cannot create file %1</source>
@@ -429,6 +508,10 @@
     <message>
         <source>&amp;Game settings…</source>
         <translation>&amp;Настройки игры…</translation>
+    </message>
+    <message>
+        <source>&amp;Check script</source>
+        <translation>Про&amp;верить скрипт</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1174,37 @@
     </message>
 </context>
 <context>
+    <name>bindsmith::TCheckScript</name>
+    <message>
+        <source>Check script</source>
+        <translation>Проверка скрипта</translation>
+    </message>
+    <message>
+        <source>Places where the game does otherwise</source>
+        <translation>Места, где игра поступит иначе</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Проверить &amp;снова</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Nothing to list: the game will do what the script&apos;s text says.</source>
+        <translation>Замечаний нет: игра сделает то, что говорит текст скрипта.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Places where the game will do something other than the text seems to say: %n. Enter or a double-click on one shows its line.</source>
+        <translation>
+            <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
+            <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
+            <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>bindsmith::TForm1</name>
     <message>
         <source>Congratulions! Your config has been created!</source>
@@ -1258,6 +1372,17 @@
     <message>
         <source>Keyboard map</source>
         <translation>Карта клавиатуры</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::checkscript::FindingsModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>What the game does</source>
+        <translation>Что сделает игра</translation>
     </message>
 </context>
 <context>

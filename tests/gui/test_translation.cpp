@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -187,6 +188,14 @@ QWidget& about(WindowSet& windows) { return windows.aboutBox(); }
 QWidget& vip(WindowSet& windows) { return windows.form4(); }
 QWidget& changer(WindowSet& windows) { return windows.form5(); }
 QWidget& keyboardMap(WindowSet& windows) { return windows.keyboardMap(); }
+// Checked, as opening it does, at the size it opens at.
+QWidget& checkScript(WindowSet& windows)
+{
+    TCheckScript& window = windows.checkScript();
+    window.check();
+    window.layout()->activate();
+    return window;
+}
 
 // The editor's text as Save writes it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
@@ -414,6 +423,7 @@ void TestTranslation::everyTextIsRussian_data()
     QTest::newRow("VIP window") << WindowOf(vip) << QStringList{"Form4 title"};
     QTest::newRow("password changer") << WindowOf(changer) << QStringList();
     QTest::newRow("keyboard map") << WindowOf(keyboardMap) << QStringList();
+    QTest::newRow("check script") << WindowOf(checkScript) << QStringList();
 }
 
 void TestTranslation::everyTextIsRussian()
@@ -527,6 +537,7 @@ void TestTranslation::labelsStayInsideTheirWindowAndApart_data()
     QTest::newRow("About box") << WindowOf(about);
     QTest::newRow("VIP window") << WindowOf(vip);
     QTest::newRow("password changer") << WindowOf(changer);
+    QTest::newRow("check script") << WindowOf(checkScript);
 }
 
 void TestTranslation::labelsStayInsideTheirWindowAndApart()

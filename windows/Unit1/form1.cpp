@@ -76,6 +76,8 @@ const MenuItem menuItems[] = {
     {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "GameSettings1",
      QT_TRANSLATE_NOOP("Form1", "&Game settings…"), QKeyCombination(Qt::CTRL, Qt::Key_G),
      &TForm1::GameSettings1Click},
+    {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "CheckScript1",
+     QT_TRANSLATE_NOOP("Form1", "&Check script"), QKeyCombination(), &TForm1::CheckScript1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "About1", QT_TRANSLATE_NOOP("Form1", "About"),
      QKeyCombination(), &TForm1::About1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "KeyboardMap1",
@@ -337,6 +339,18 @@ void TForm1::GameSettings1Click()
 {
     if (m_companions.gameSettings)
         showWindow(m_companions.gameSettings->window());
+}
+
+void TForm1::CheckScript1Click()
+{
+    if (!m_companions.checkScript)
+        return;
+    QWidget& window = m_companions.checkScript->window();
+    // A window shown already is checked again; one shown now checks as it
+    // opens.
+    if (window.isVisible())
+        Q_EMIT scriptCheckRequested();
+    showWindow(window);
 }
 
 void TForm1::Button6Click()

@@ -8,6 +8,7 @@
 #include "user_prompts.h"
 #include "window_on_demand.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
@@ -47,6 +48,7 @@ struct CompanionWindows {
     WindowOnDemand* vipPasswordChanger = nullptr; // Form5
     WindowOnDemand* keyboardMap = nullptr;        // KeyboardMap
     WindowOnDemand* gameSettings = nullptr;       // GameSettings
+    WindowOnDemand* checkScript = nullptr;        // CheckScript
 };
 
 // The main window: every choice the script is built from, the script editor,
@@ -81,6 +83,14 @@ public:
     void KeyboardMap1Click(); // Help > Keyboard map
     // Options > Game settings…
     void GameSettings1Click();
+    // Options > Check script
+    void CheckScript1Click();
+
+    // The editor's script as Save would write it now.
+    QByteArray scriptBytes();
+    // Shows the Edit page with the editor's cursor at the start of a line of
+    // the script, counted from 1 (the last line for one beyond it).
+    void showScriptLine(int line);
 
     // Opens the script the program was started with, as File > Open config
     // opens a chosen one, and shows it on the Edit page; from then on the
@@ -123,6 +133,8 @@ Q_SIGNALS:
     void scriptKeysChanged();
     // Read choices from script changed the game settings.
     void gameSettingsRead();
+    // Options > Check script asks for the script to be checked as it is now.
+    void scriptCheckRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

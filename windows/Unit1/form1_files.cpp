@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace bindsmith {
 namespace {
@@ -106,6 +109,27 @@ bool TForm1::saveEditorTo(const QString& path)
     if (failure)
         m_prompts.showError(failureText(*failure, path));
     return !failure;
+}
+
+QByteArray TForm1::scriptBytes()
+{
+    return m_document->bytes([this] { return editorText().text(); });
+}
+
+void TForm1::showScriptLine(int line)
+{
+    showControl("memo1");
+    QPlainTextEdit& editor = memo();
+    // A block that follows a soft break goes on the line before it.
+    const std::vector<int>& softBreaks = m_lineCut->softBreaks();
+    QTextBlock block = editor.document()->begin();
+    for (int at = 1; at < line && block.next().isValid();) {
+        block = block.next();
+        if (!std::binary_search(softBreaks.begin(), softBreaks.end(), block.position() - 1))
+            ++at;
+    }
+    editor.setTextCursor(QTextCursor(block));
+    editor.centerCursor();
 }
 
 } // namespace bindsmith

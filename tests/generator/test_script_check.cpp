@@ -1,0 +1,360 @@
+// Check script: each rule of the game's reading a script's text hides, as a
+// table of cases with what the game does beside each; and every script the
+// program writes checks clean but for its empty key boxes.
+#include "game_keys.h"
+#include "generator.h"
+#include "golden.h"
+#include "reading_rows.h"
+#include "script_check.h"
+#include "script_fixtures.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+#include <cctype>
+#include <random>
+#include <string>
+
+using namespace bindsmith;
+using bindsmith::testing::LineCollector;
+using bindsmith::testing::MapReader;
+
+namespace {
+
+using Limits = ConsoleLimits;
+
+// The kinds by name, so that a failing row reads as words.
+constexpr const char* kindNames[] = {
+    "ByteOrderMark",         "CommentRunsRest",  "LoneCarriageReturn", "TextAfterNul",
+    "CommandTooLong",        "AliasNameTooLong", "AliasNameRefused",   "ExecPathRefused",
+    "ExecExtensionRefused",  "ExecWordsRefused", "UnknownKey",         "NumpadStarName",
+    "SettingTakesFirstWord", "UnbalancedQuotes", "SetinfoTooLong",     "SetinfoCharacter",
+    "SetinfoStringFull",     "EmptyKeyBoxes",
+};
+static_assert(std::size(kindNames)
+              == static_cast<std::size_t>(ScriptFindingKind::EmptyKeyBoxes) + 1);
+
+// "line Kind [argument] [argument]" for each finding, one a line.
+QString described(const std::vector<ScriptFinding>& findings)
+{
+    QStringList rows;
+    for (const ScriptFinding& finding : findings) {
+        QString row = QString::number(finding.line) + QLatin1Char(' ')
+                      + QLatin1String(kindNames[static_cast<std::size_t>(finding.kind)]);
+        for (const std::string& argument : finding.arguments)
+            row += QStringLiteral(" [") + QString::fromStdString(argument) + QLatin1Char(']');
+        rows << row;
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+QString checked(const QByteArray& script)
+{
+    return described(checkScript({script.constData(), static_cast<std::size_t>(script.size())}));
+}
+
+QByteArray repeated(char c, std::size_t count)
+{
+    return QByteArray(static_cast<qsizetype>(count), c);
+}
+
+QByteArray writtenFrom(const MapReader& controls)
+{
+    LineCollector script;
+    generate(controls, script);
+    return QByteArray::fromStdString(script.fileText());
+}
+
+// The key boxes the script binds, as reading a script knows them.
+std::vector<std::string_view> keyBoxes()
+{
+    std::vector<std::string_view> boxes;
+    for (const reading::Row& bind : reading::rows().binds)
+        boxes.push_back(bind.line->control);
+    return boxes;
+}
+
+// The controls as the standard set leaves them, every key box given a key the
+// game knows.
+MapReader everyBoxFilled()
+{
+    MapReader controls = MapReader::standard();
+    const auto keys = gameKeyNames();
+    std::size_t next = 0;
+    for (std::string_view box : keyBoxes())
+        controls.texts[std::string(box)] = std::string(keys[next++ % keys.size()]);
+    return controls;
+}
+
+} // namespace
+
+class TestScriptCheck final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findsWhatTheGameDoesOtherwise_data();
+    void findsWhatTheGameDoesOtherwise();
+    void everyWrittenScriptChecksClean_data();
+    void everyWrittenScriptChecksClean();
+    void emptyKeyBoxesMakeOneEntry();
+    void refusesEverySettingOfTheTablesAsAnAliasName();
+    void bindsEveryKeyTheGameKnows();
+    void findingsStandOnTheEditorsLinesInOrder();
+};
+
+void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray longName = repeated('a', Limits::kLongestAliasName + 1);
+    const QByteArray longestName = repeated('a', Limits::kLongestAliasName);
+    const QByteArray echo = "echo ";
+    // A command one character over the limit: the character after the cut
+    // is dropped and what follows it runs as a command of its own.
+    const QByteArray overLimit = echo + repeated('x', Limits::kLongestCommand - echo.size()) + "X";
+    const QByteArray atLimit = echo + repeated('x', Limits::kLongestCommand - echo.size());
+    const QByteArray longInfo = repeated('k', Limits::kLongestInfoPart + 1);
+    const QByteArray longestInfo = repeated('k', Limits::kLongestInfoPart);
+    const QByteArray bigValue = repeated('v', Limits::kInfoStringRoom / 3);
+
+    // The game skips no byte-order mark: it is part of the first word.
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "bind w \"+forward\"\r\n")
+                                     << "1 ByteOrderMark [bind]";
+    QTest::newRow("a byte-order mark's own word")
+        << QByteArray("\xEF\xBB\xBF //From Bindsmith\r\n") << "1 ByteOrderMark []";
+    // `;` ends a command, `//` or not: the rest of the line runs.
+    QTest::newRow("semicolon in a comment")
+        << QByteArray("unbindall\r\n// old; bind x \"+jump\"\r\n")
+        << "2 CommentRunsRest [bind x \"+jump\"]";
+    QTest::newRow("comment after a command")
+        << QByteArray("bind k j // note; quit\n") << "1 CommentRunsRest [quit]";
+    QTest::newRow("comment within a word")
+        << QByteArray("bind k +jump//note;quit\n") << "1 CommentRunsRest [quit]";
+    QTest::newRow("the name in the header")
+        << QByteArray("//For Bob;quit\r\n") << "1 CommentRunsRest [quit]";
+    // Quotes counted from the command's start hide the `;`.
+    QTest::newRow("semicolon quoted in a comment") << QByteArray("//alias a \"b; c\"\r\n") << "";
+    QTest::newRow("nothing after the semicolon") << QByteArray("// a;\r\n// b; ; // c\r\n") << "";
+    // Only LF ends a line: a lone CR is a blank.
+    QTest::newRow("lone CR") << QByteArray("bind j \"+duck\"\rbind k \"+reload\"\n")
+                             << "1 LoneCarriageReturn";
+    QTest::newRow("CR LF and LF") << QByteArray("bind j \"+duck\"\r\nbind k \"+reload\"\n") << "";
+    QTest::newRow("lone CR counts as the editor's line end")
+        << QByteArray("a\rb\rbind zz x\n") << "1 LoneCarriageReturn\n2 LoneCarriageReturn";
+    // The file reaches the console as a C string.
+    QTest::newRow("text after NUL")
+        << QByteArray("bind a b\n\0alias cl_rebuy x\n", 28) << "2 TextAfterNul";
+    QTest::newRow("blanks after NUL") << QByteArray("bind a b\n\0\0\r\n", 13) << "";
+    QTest::newRow("command over the limit")
+        << overLimit + " ;bind zz x\n"
+        << QStringLiteral("1 CommandTooLong [%1]\n1 UnknownKey [zz]").arg(overLimit.size() + 1);
+    const QByteArray rest = "bind zz x";
+    QTest::newRow("its rest runs") << overLimit + rest + "\n"
+                                   << QStringLiteral("1 CommandTooLong [%1]\n1 UnknownKey [zz]")
+                                          .arg(overLimit.size() + rest.size());
+    const QByteArray thrice = echo + repeated('x', 3 * Limits::kLongestCommand);
+    QTest::newRow("command cut in pieces")
+        << thrice + "\n"
+        << QStringLiteral("1 CommandTooLong [%1]").arg(thrice.size());
+    QTest::newRow("command at the limit") << atLimit + "\nbind w +forward\n"
+                                          << "";
+    QTest::newRow("alias name too long")
+        << "alias " + longName + " \"+jump\"\n"
+        << "1 AliasNameTooLong [" + QString::fromLatin1(longName) + "]";
+    QTest::newRow("alias name at the limit") << "alias " + longestName + " \"+jump\"\n"
+                                             << "";
+    QTest::newRow("alias of a kept name")
+        << QByteArray("alias cl_rebuy \"buy m4a1\"\n") << "1 AliasNameRefused [cl_rebuy]";
+    QTest::newRow("alias of a setting")
+        << QByteArray("\nalias Sensitivity \"+jump\"\n") << "2 AliasNameRefused [Sensitivity]";
+    QTest::newRow("alias of a game setting")
+        << QByteArray("alias fps_max x\n") << "1 AliasNameRefused [fps_max]";
+    QTest::newRow("alias of a command") << QByteArray("alias jumpduck \"+jump;+duck\"\n") << "";
+    QTest::newRow("exec up a folder")
+        << QByteArray("exec ../evil.cfg\n") << "1 ExecPathRefused [../evil.cfg]";
+    QTest::newRow("exec from the root")
+        << QByteArray("exec /evil.cfg\n") << "1 ExecPathRefused [/evil.cfg]";
+    QTest::newRow("exec with a backslash")
+        << QByteArray("exec \"cfg\\a.cfg\"\n") << "1 ExecPathRefused [cfg\\a.cfg]";
+    QTest::newRow("exec with a drive")
+        << QByteArray("exec \"c:a.cfg\"\n") << "1 ExecPathRefused [c:a.cfg]";
+    QTest::newRow("exec with a tilde")
+        << QByteArray("exec \"~a.cfg\"\n") << "1 ExecPathRefused [~a.cfg]";
+    QTest::newRow("exec a text file")
+        << QByteArray("exec notes.txt\n") << "1 ExecExtensionRefused [notes.txt]";
+    // The extension is what follows the name's first full stop.
+    QTest::newRow("exec of two full stops")
+        << QByteArray("exec cfg/my.old.cfg\n") << "1 ExecExtensionRefused [cfg/my.old.cfg]";
+    // exec takes one word: `:` is a word of its own outside quotes.
+    QTest::newRow("exec with an unquoted drive")
+        << QByteArray("exec c:a.cfg\n") << "1 ExecWordsRefused [c : a.cfg]";
+    QTest::newRow("exec of two words")
+        << QByteArray("exec my config.cfg\n") << "1 ExecWordsRefused [my config.cfg]";
+    QTest::newRow("exec cfg and rc") << QByteArray("exec userconfig.CFG\nexec a.rc\n") << "";
+    QTest::newRow("bind an unknown key")
+        << QByteArray("bind foo \"+jump\"\n") << "1 UnknownKey [foo]";
+    QTest::newRow("bind numpad star by a name")
+        << QByteArray("bind KP_MULTIPLY \"+jump\"\n") << "1 NumpadStarName [KP_MULTIPLY]";
+    QTest::newRow("bind keys the game knows")
+        << QByteArray("bind \"*\" x\nbind MWHEELUP x\nbind F12 x\nbind \"~\" x\n") << "";
+    QTest::newRow("setting of two words")
+        << QByteArray("name John Smith\n") << "1 SettingTakesFirstWord [name] [John] [Smith]";
+    QTest::newRow("setting cut by a colon")
+        << QByteArray("name Bob:Smith\n") << "1 SettingTakesFirstWord [name] [Bob] [: Smith]";
+    QTest::newRow("game setting of three words")
+        << QByteArray("fps_max 100 101 102\n")
+        << "1 SettingTakesFirstWord [fps_max] [100] [101 102]";
+    QTest::newRow("quoted setting and comment")
+        << QByteArray("name \"John Smith\"\nsensitivity 2.5 // mouse\n") << "";
+    QTest::newRow("open quote takes a comment")
+        << QByteArray("bind x \"+jump // jump key\n") << "1 UnbalancedQuotes [// jump key]";
+    QTest::newRow("open quote to the line end")
+        << QByteArray("alias cons1 \"console 1;alias cons cons0\r\n") << "";
+    QTest::newRow("open quote in a comment") << QByteArray("// say \"hi // there\n") << "";
+    QTest::newRow("setinfo key too long")
+        << "setinfo " + longInfo + " 1\n"
+        << "1 SetinfoTooLong [" + QString::fromLatin1(longInfo).left(int(Limits::kShownTextLength))
+               + "…]";
+    QTest::newRow("setinfo value too long") << "setinfo k " + longInfo + "\n"
+                                            << "1 SetinfoTooLong [k]";
+    QTest::newRow("setinfo at the limits") << "setinfo " + longestInfo + " " + longestInfo + "\n"
+                                           << "";
+    QTest::newRow("setinfo backslash")
+        << QByteArray("setinfo a\\b 1\n") << "1 SetinfoCharacter [a\\b]";
+    QTest::newRow("setinfo quote")
+        << QByteArray("setinfo ab\"c 1\n") << "1 SetinfoCharacter [ab\"c]";
+    QTest::newRow("setinfo string full")
+        << "setinfo a " + bigValue + "\nsetinfo b " + bigValue + "\nsetinfo c " + bigValue + "\n"
+        << "3 SetinfoStringFull [c]";
+    QTest::newRow("setinfo value replaced")
+        << "setinfo a " + bigValue + "\nsetinfo a " + bigValue + "\nsetinfo a " + bigValue + "\n"
+        << "";
+    QTest::newRow("in the order of the text")
+        << QByteArray("bind \"\" x\nname a b\r\nbind \"\" y\r\nexec a.txt\n")
+        << "1 EmptyKeyBoxes [2]\n2 SettingTakesFirstWord [name] [a] [b]\n4 ExecExtensionRefused "
+           "[a.txt]";
+    QTest::newRow("empty text") << QByteArray() << "";
+}
+
+void TestScriptCheck::findsWhatTheGameDoesOtherwise()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, expected);
+    QCOMPARE(checked(script), expected);
+}
+
+void TestScriptCheck::everyWrittenScriptChecksClean_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("emptyBoxes");
+    const int boxes = static_cast<int>(keyBoxes().size());
+    const QByteArray standard = bindsmith::testing::readTestData(QStringLiteral("standard.cfg"));
+    const QByteArray startUp = bindsmith::testing::readTestData(QStringLiteral("startup.cfg"));
+    const auto emptyIn
+        = [](const QByteArray& script) { return static_cast<int>(script.count("bind \"\" ")); };
+    QTest::newRow("standard.cfg") << standard << emptyIn(standard);
+    QTest::newRow("startup.cfg") << startUp << emptyIn(startUp);
+    QTest::newRow("start-up state, every box empty") << writtenFrom(MapReader()) << boxes;
+    QTest::newRow("every box filled") << writtenFrom(everyBoxFilled()) << 0;
+    MapReader someEmpty = everyBoxFilled();
+    const auto allBoxes = keyBoxes();
+    for (std::size_t box = 0; box < allBoxes.size(); box += 7)
+        someEmpty.texts[std::string(allBoxes[box])].clear();
+    QTest::newRow("a few boxes empty")
+        << writtenFrom(someEmpty) << static_cast<int>((allBoxes.size() + 6) / 7);
+}
+
+void TestScriptCheck::everyWrittenScriptChecksClean()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, emptyBoxes);
+    std::vector<ScriptFinding> findings
+        = checkScript({script.constData(), static_cast<std::size_t>(script.size())});
+    // The one entry of the empty boxes, if any, then nothing else.
+    const auto empty
+        = std::ranges::find(findings, ScriptFindingKind::EmptyKeyBoxes, &ScriptFinding::kind);
+    const std::string counted = empty == findings.end() ? "0" : empty->arguments.at(0);
+    QCOMPARE(counted, std::to_string(emptyBoxes));
+    if (empty != findings.end())
+        findings.erase(empty);
+    QCOMPARE(described(findings), QString());
+}
+
+void TestScriptCheck::emptyKeyBoxesMakeOneEntry()
+{
+    // At the first of them, however many follow.
+    const QByteArray script = "echo hi\r\nbind w +forward\r\nbind \"\" \"+jump\"\r\n"
+                              "bind \"\" \"+duck\"\r\nbind \"\" \"+use\"\r\n";
+    QCOMPARE(checked(script), QStringLiteral("3 EmptyKeyBoxes [3]"));
+}
+
+void TestScriptCheck::refusesEverySettingOfTheTablesAsAnAliasName()
+{
+    // The game's own names and each setting the script writes.
+    std::vector<std::string> settings;
+    for (std::string_view kept : refusedAliasNames())
+        settings.emplace_back(kept);
+    settings.insert(settings.end(),
+                    {"name", "sensitivity", "zoom_sensitivity_ratio", "scr_conspeed",
+                     "hud_fastswitch", "cl_righthand", "con_color"});
+    for (const std::string& name : settings) {
+        const std::string alias = "alias " + name + " \"+jump\"\n";
+        const auto findings = checkScript(alias);
+        QVERIFY2(findings.size() == 1 && findings[0].kind == ScriptFindingKind::AliasNameRefused,
+                 name.c_str());
+    }
+    QVERIFY(checkScript("alias +mlook x\nalias speak x\n").empty());
+}
+
+void TestScriptCheck::bindsEveryKeyTheGameKnows()
+{
+    // Each name of the game's key table in its own spelling and in capitals,
+    // and every printable character.
+    std::string script;
+    for (std::string_view key : gameKeyNames()) {
+        std::string capitals(key);
+        for (char& c : capitals)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        script += "bind \"" + std::string(key) + "\" x\nbind \"" + capitals + "\" x\n";
+    }
+    for (char c = 0x21; c < 0x7f; ++c) {
+        if (c != '"')
+            script += std::string("bind \"") + c + "\" x\n";
+    }
+    QCOMPARE(described(checkScript(script)), QString());
+}
+
+void TestScriptCheck::findingsStandOnTheEditorsLinesInOrder()
+{
+    // Scripts pieced together from what the rules turn on, at random.
+    using namespace std::string_view_literals;
+    const std::string_view pieces[]
+        = {"bind "sv, "alias "sv, "exec "sv,    "setinfo "sv, "name "sv,        "x"sv,
+           "\""sv,    ";"sv,      "//"sv,       "\r"sv,       "\n"sv,           "\r\n"sv,
+           " "sv,     "\0"sv,     ":"sv,        "{"sv,        "\xEF\xBB\xBF"sv, "kp_multiply"sv,
+           "a.cfg"sv, "../"sv,    "cl_rebuy"sv, "\\"sv};
+    std::mt19937 random(1);
+    for (int run = 0; run < 3000; ++run) {
+        std::string script;
+        const auto count = random() % 48;
+        for (unsigned piece = 0; piece < count; ++piece)
+            script += pieces[random() % std::size(pieces)];
+        std::size_t lines = 1;
+        for (std::size_t at = 0; at < script.size(); ++at) {
+            if (script[at] == '\n' || (script[at] == '\r' && script[at + 1] != '\n'))
+                ++lines;
+        }
+        const std::vector<ScriptFinding> findings = checkScript(script);
+        const QByteArray shown = QByteArray::fromStdString(script).toPercentEncoding();
+        for (std::size_t at = 0; at < findings.size(); ++at) {
+            QVERIFY2(findings[at].line >= 1 && findings[at].line <= lines, shown.constData());
+            QVERIFY2(at == 0 || findings[at - 1].line <= findings[at].line, shown.constData());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScriptCheck)
+#include "test_script_check.moc"

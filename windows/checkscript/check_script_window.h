@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QModelIndex;
+class QTreeView;
+
+namespace bindsmith {
+
+namespace checkscript {
+class FindingsModel;
+}
+
+// The Check script window (Options > Check script): every place where the
+// game will do something other than the editor's script seems to say, with
+// its line and one sentence why. Activating a row (Enter, a double-click)
+// asks for the editor's cursor on that line.
+class TCheckScript final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The script's bytes as Save would write them now.
+    using ScriptSource = std::function<QByteArray()>;
+
+    explicit TCheckScript(QWidget* parent = nullptr);
+
+    void setSource(ScriptSource script);
+
+    // Reads the script as it is now and lists what the game does otherwise.
+    void check();
+
+    QTreeView& list() const { return *m_list; }
+    QLabel& summary() const { return *m_summary; }
+
+Q_SIGNALS:
+    // A row was activated: the editor's line, counted from 1.
+    void lineChosen(int line);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rowActivated(const QModelIndex& index);
+
+    ScriptSource m_script;
+    QLabel* m_summary;
+    checkscript::FindingsModel* m_findings;
+    QTreeView* m_list;
+};
+
+} // namespace bindsmith
