@@ -183,12 +183,13 @@ void TestScriptKeys::hints_data()
         << QStringList{"ComboBox25=3", "ComboBox31=3"}
         << QStringList{"ComboBox25: 3 clashes with ComboBox31, 3 overridden by slot3",
                        "ComboBox31: 3 clashes with ComboBox25, 3 overridden by slot3"};
-    QTest::newRow("the sensitivity line binds the key again")
-        << QStringList{"Edit4=4;bind w kill"} << QStringList{"ComboBox1: w overridden by kill"};
-    // The name goes last into the echo line, whose end joins the bind's words.
-    QTest::newRow("the name binds the key again")
-        << QStringList{"Edit1=x;bind w kill"}
-        << QStringList{"ComboBox1: w overridden by kill== config loaded **"};
+    // A text is its line's value, quoted: a bind in it runs nowhere.
+    QTest::newRow("a bind in the sensitivity binds nothing")
+        << QStringList{"Edit4=4;bind w kill"} << QStringList{};
+    QTest::newRow("a bind in the name binds nothing")
+        << QStringList{"Edit1=x;bind w kill"} << QStringList{};
+    QTest::newRow("a bind in the date binds nothing")
+        << QStringList{"Edit8=x;bind w kill"} << QStringList{};
 
     QTest::newRow("blank inside") << QStringList{"ComboBox8=mouse 4"}
                                   << QStringList{"ComboBox8: unknown key"};
@@ -206,6 +207,9 @@ void TestScriptKeys::hints_data()
         << QStringList{"ComboBox14=\""} << QStringList{"ComboBox14: unknown key"};
     QTest::newRow("a double quote breaks the line")
         << QStringList{"ComboBox14=k\" \"kill"} << QStringList{"ComboBox14: unknown key"};
+    // Written `bind "w;quit;" "+forward"`: the game knows no such key.
+    QTest::newRow("commands in a key box are its key")
+        << QStringList{"ComboBox1=w\";quit;\""} << QStringList{"ComboBox1: unknown key"};
     QTest::newRow("a key the lists do not offer")
         << QStringList{"ComboBox14=MWHEELDOWN"} << QStringList();
     QTest::newRow("a character the lists do not offer")
@@ -282,19 +286,21 @@ void TestScriptKeys::finalTable_data()
     QTest::newRow("a key no box chose") << QStringList() << "x"
                                         << ""
                                         << "";
-    QTest::newRow("bound by the sensitivity line")
+    // Texts that spell commands are values: their commands run nowhere.
+    QTest::newRow("a bind in the sensitivity")
         << QStringList{"Edit4=4;bind mwheelup invnext"} << "mwheelup"
-        << "invnext"
-        << "Edit4";
-    QTest::newRow("unbound by the sensitivity line") << QStringList{"Edit4=4;unbind w"} << "w"
-                                                     << ""
-                                                     << "";
-    QTest::newRow("all unbound by the sensitivity line") << QStringList{"Edit4=4;unbindall"} << "w"
-                                                         << ""
-                                                         << "";
-    QTest::newRow("bound again after all were unbound") << QStringList{"Edit4=4;unbindall"} << "1"
-                                                        << "slot1"
-                                                        << "";
+        << ""
+        << "";
+    QTest::newRow("an unbind in the sensitivity") << QStringList{"Edit4=4;unbind w"} << "w"
+                                                  << "+forward"
+                                                  << "ComboBox1";
+    QTest::newRow("an unbindall in the zoom ratio") << QStringList{"Edit5=4;unbindall"} << "w"
+                                                    << "+forward"
+                                                    << "ComboBox1";
+    QTest::newRow("a bind on a line of its own in the name")
+        << QStringList{"Edit1=x\nbind w kill"} << "w"
+        << "+forward"
+        << "ComboBox1";
 }
 
 void TestScriptKeys::finalTable()
