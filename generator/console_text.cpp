@@ -14,16 +14,16 @@ bool holdsAnyOf(std::string_view text, std::string_view characters)
 
 } // namespace
 
-std::string consoleWordText(std::string_view text)
+std::string consoleWordText(std::string_view text, std::size_t longest)
 {
     std::string word;
-    word.reserve(text.size() < kLongestCarriedText ? text.size() : kLongestCarriedText);
+    word.reserve(text.size() < longest ? text.size() : longest);
     for (const char c : text) {
         if (c != '"' && !isControl(static_cast<unsigned char>(c)))
             word += c;
     }
-    if (word.size() > kLongestCarriedText) {
-        std::size_t cut = kLongestCarriedText;
+    if (word.size() > longest) {
+        std::size_t cut = longest;
         while (cut > 0 && isContinuationByte(static_cast<unsigned char>(word[cut])))
             --cut;
         word.resize(cut);
@@ -66,14 +66,16 @@ std::size_t echoedTextStart(std::string_view before)
 void appendEchoLine(std::string_view before, std::string_view text, std::string_view after,
                     std::string& line)
 {
-    const std::string word = consoleWordText(text);
+    const std::size_t start = echoedTextStart(before);
+    const std::size_t frame = before.size() - start + after.size();
+    const std::string word
+        = consoleWordText(text, kLongestCarriedText > frame ? kLongestCarriedText - frame : 0);
     if (!needsQuotes(word, TextPlace::Echo)) {
         line += before;
         line += word;
         line += after;
         return;
     }
-    const std::size_t start = echoedTextStart(before);
     line += before.substr(0, start);
     line += '"';
     line += before.substr(start);

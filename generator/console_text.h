@@ -21,9 +21,9 @@ enum class TextPlace {
 inline constexpr std::size_t kLongestCarriedText = 514;
 
 // What of a text can live inside a console word: without double quotes, NUL,
-// CR, LF and the other control characters, cut to kLongestCarriedText bytes
-// at the start of a character.
-std::string consoleWordText(std::string_view text);
+// CR, LF and the other control characters, cut to `longest` bytes at the
+// start of a character.
+std::string consoleWordText(std::string_view text, std::size_t longest = kLongestCarriedText);
 
 // Whether a text, as consoleWordText leaves it, needs double quotes around it
 // in that place: a value holding a blank, `;`, `//` or one of `{ } ( ) ' :`;
@@ -38,7 +38,8 @@ void appendCarriedText(std::string_view text, TextPlace place, std::string& line
 
 // Appends an echo line `before` + text + `after`, where `before` is the echo
 // command and the start of what it prints (`echo ** ==`): as it stands, or
-// with everything it prints in double quotes when the text needs them.
+// with everything it prints in double quotes when the text needs them; the
+// text cut so that what it prints fits in one console word.
 void appendEchoLine(std::string_view before, std::string_view text, std::string_view after,
                     std::string& line);
 

@@ -66,7 +66,10 @@ bool GameSettingValues::formLine(std::size_t setting, std::string& line) const
     if (!m_written)
         return false;
     const GameSetting& row = gameSettings()[setting];
-    const std::string_view value = valueWritten(setting);
+    // What of the value can live in a console word; a value of which nothing
+    // can is an empty box.
+    const std::string carried = consoleWordText(valueWritten(setting));
+    const std::string_view value = carried.empty() ? row.startValue : std::string_view(carried);
     if (value.empty())
         return false;
     if (row.inBlock() && value == row.startValue) {

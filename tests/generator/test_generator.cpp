@@ -1,4 +1,5 @@
 // The script generator against the expected scripts and its line rules.
+#include "carried_texts.h"
 #include "console_colours.h"
 #include "generator.h"
 #include "golden.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void playerNameInItsThreePlaces_data();
     void playerNameInItsThreePlaces();
     void dateAndValueFieldsKeepTheirBlank();
+    void everyCarriedTextIsItsLinesValue();
 };
 
 void TestGenerator::wholeScriptMatchesExpectedFile_data()
@@ -357,6 +359,28 @@ void TestGenerator::playerNameInItsThreePlaces()
     QVERIFY2(script.contains(setting.toStdString()), qPrintable(setting));
     QCOMPARE(script.lines[script.lines.size() - 4], echo.toStdString());
     QCOMPARE(script.lines.back(), std::string("speak hello"));
+}
+
+// For texts of every kind, in every place the script carries one (key
+// boxes, the name, the date, the value fields, every game setting): the
+// game's console reads the same commands as with a plain text there, and the
+// text, less what cannot live in a console word, as the value.
+void TestGenerator::everyCarriedTextIsItsLinesValue()
+{
+    using bindsmith::testing::carriedTextFault;
+    bindsmith::testing::CarriedTextMaker texts(2027);
+    for (const bindsmith::testing::TextCarrier& carrier : bindsmith::testing::textCarriers()) {
+        const std::string place = carrier.gameSetting
+                                      ? std::string(gameSettings()[*carrier.gameSetting].name)
+                                      : std::string(carrier.row->control);
+        for (int run = 0; run < 60; ++run) {
+            const std::string text = texts.next();
+            const std::string fault = carriedTextFault(carrier, text);
+            QVERIFY2(fault.empty(),
+                     qPrintable(QString::fromStdString(place + ": " + fault + ", given ")
+                                + QByteArray::fromStdString(text).toPercentEncoding(" ;/:{}()'")));
+        }
+    }
 }
 
 void TestGenerator::dateAndValueFieldsKeepTheirBlank()
