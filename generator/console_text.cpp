@@ -12,22 +12,32 @@ bool holdsAnyOf(std::string_view text, std::string_view characters)
     return text.find_first_of(characters) != std::string_view::npos;
 }
 
+// Appends what of `text` can live in a console word to `line`, at most
+// `longest` bytes of it, cut at the start of a character.
+void appendWordText(std::string_view text, std::size_t longest, std::string& line)
+{
+    const std::size_t start = line.size();
+    for (const char c : text) {
+        if (c != '"' && !isControl(static_cast<unsigned char>(c)))
+            line += c;
+        // One byte past the longest tells where the cut goes.
+        if (line.size() - start > longest)
+            break;
+    }
+    if (line.size() - start > longest) {
+        std::size_t cut = start + longest;
+        while (cut > start && isContinuationByte(static_cast<unsigned char>(line[cut])))
+            --cut;
+        line.resize(cut);
+    }
+}
+
 } // namespace
 
 std::string consoleWordText(std::string_view text, std::size_t longest)
 {
     std::string word;
-    word.reserve(text.size() < longest ? text.size() : longest);
-    for (const char c : text) {
-        if (c != '"' && !isControl(static_cast<unsigned char>(c)))
-            word += c;
-    }
-    if (word.size() > longest) {
-        std::size_t cut = longest;
-        while (cut > 0 && isContinuationByte(static_cast<unsigned char>(word[cut])))
-            --cut;
-        word.resize(cut);
-    }
+    appendWordText(text, longest, word);
     return word;
 }
 
@@ -48,13 +58,13 @@ bool needsQuotes(std::string_view text, TextPlace place)
 
 void appendCarriedText(std::string_view text, TextPlace place, std::string& line)
 {
-    const std::string word = consoleWordText(text);
-    const bool quote = place != TextPlace::Echo && needsQuotes(word, place);
-    if (quote)
-        line += '"';
-    line += word;
-    if (quote)
-        line += '"';
+    // Written in place, without a copy: every bind line passes here.
+    const std::size_t start = line.size();
+    appendWordText(text, kLongestCarriedText, line);
+    if (place == TextPlace::Echo || !needsQuotes(std::string_view(line).substr(start), place))
+        return;
+    line.insert(start, 1, '"');
+    line += '"';
 }
 
 std::size_t echoedTextStart(std::string_view before)
