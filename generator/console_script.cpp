@@ -159,6 +159,17 @@ std::string_view settingValue(std::string_view rest)
     return first;
 }
 
+std::string joinedWords(std::span<const ConsoleWord> words, std::size_t first)
+{
+    std::string joined;
+    for (std::size_t at = first; at < words.size(); ++at) {
+        if (at > first)
+            joined += ' ';
+        joined += words[at].text;
+    }
+    return joined;
+}
+
 // Plain loops: every line of a script goes through these many times.
 bool sameConsoleName(std::string_view a, std::string_view b)
 {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,10 @@ std::vector<ConsoleCommand> readConsoleCommands(std::string_view text);
 // `John Smith` gives `John`, `Bob;quit` gives `Bob`. The view is a slice of
 // `rest`; empty when there is no word.
 std::string_view settingValue(std::string_view rest);
+
+// The words from `first` on, joined by single blanks, as `bind`, `alias` and
+// `echo` join them: `bind t impulse 201` binds "impulse 201".
+std::string joinedWords(std::span<const ConsoleWord> words, std::size_t first);
 
 // Command, variable and key names: equal when they differ only in the case of
 // ASCII letters.

@@ -93,12 +93,7 @@ std::optional<std::string> boundCommand(const ConsoleCommand& command)
     const auto& words = command.words;
     if (words.size() < 3 || !sameConsoleName(words[0].text, "bind"))
         return std::nullopt;
-    std::string joined(words[2].text);
-    for (std::size_t at = 3; at < words.size(); ++at) {
-        joined += ' ';
-        joined += words[at].text;
-    }
-    return joined;
+    return joinedWords(words, 2);
 }
 
 // Whether a command sets the same setting as a form of an either/or row:

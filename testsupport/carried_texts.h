@@ -101,17 +101,6 @@ inline std::string scriptText(const MapReader& controls, const GameSettingValues
     return text;
 }
 
-inline std::string joined(const std::vector<ConsoleWord>& words, std::size_t from)
-{
-    std::string text;
-    for (std::size_t at = from; at < words.size(); ++at) {
-        if (at > from)
-            text += ' ';
-        text += words[at].text;
-    }
-    return text;
-}
-
 // The words an unquoted echo prints: its text parted at blanks.
 inline std::string printedUnquoted(std::string_view text)
 {
@@ -153,7 +142,7 @@ inline std::string valueFault(bool gameSetting, const ConsoleCommand& command,
     if (!gameSetting && name == "bind") {
         if (words.size() != 3 || words[1].text != expected
             || words[2].text != plain.words.back().text)
-            return "the bind is [" + joined(words, 0) + "]";
+            return "the bind is [" + joinedWords(words, 0) + "]";
         return {};
     }
     if (!gameSetting && name == "echo") {
@@ -165,13 +154,13 @@ inline std::string valueFault(bool gameSetting, const ConsoleCommand& command,
         const std::string shown = std::string(before) + echoed + std::string(row.alternative);
         const std::string printed
             = needsQuotes(echoed, TextPlace::Echo) ? shown : printedUnquoted(shown);
-        if (joined(words, 1) != printed)
-            return "the echo prints [" + joined(words, 1) + "]";
+        if (joinedWords(words, 1) != printed)
+            return "the echo prints [" + joinedWords(words, 1) + "]";
         return {};
     }
     if (expected.empty() && !gameSetting ? words.size() != 1
                                          : words.size() < 2 || words[1].text != expected)
-        return "the setting gets [" + joined(words, 1) + "]";
+        return "the setting gets [" + joinedWords(words, 1) + "]";
     return {};
 }
 
@@ -219,7 +208,7 @@ inline std::string carriedTextFault(const TextCarrier& carrier, const std::strin
         const std::string where = "line " + std::to_string(command.line) + ": ";
         if (command.line != plainCommand.line
             || !sameConsoleName(command.words.front().text, plainCommand.words.front().text))
-            return where + "runs [" + carried::joined(command.words, 0) + "]";
+            return where + "runs [" + joinedWords(command.words, 0) + "]";
         if (lines[command.line - 1] == plainLines[command.line - 1]) {
             if (!sameWords(command.words, plainCommand.words))
                 return where + "changed";

@@ -138,6 +138,7 @@ private Q_SLOTS:
     void aClashEndsWhenEitherBoxChanges();
     void finalTable_data();
     void finalTable();
+    void textsSpellingCommandsBindNothing();
     void hintsHoldForAnyChoices();
 };
 
@@ -286,21 +287,25 @@ void TestScriptKeys::finalTable_data()
     QTest::newRow("a key no box chose") << QStringList() << "x"
                                         << ""
                                         << "";
-    // Texts that spell commands are values: their commands run nowhere.
-    QTest::newRow("a bind in the sensitivity")
-        << QStringList{"Edit4=4;bind mwheelup invnext"} << "mwheelup"
-        << ""
-        << "";
-    QTest::newRow("an unbind in the sensitivity") << QStringList{"Edit4=4;unbind w"} << "w"
-                                                  << "+forward"
-                                                  << "ComboBox1";
-    QTest::newRow("an unbindall in the zoom ratio") << QStringList{"Edit5=4;unbindall"} << "w"
-                                                    << "+forward"
-                                                    << "ComboBox1";
-    QTest::newRow("a bind on a line of its own in the name")
-        << QStringList{"Edit1=x\nbind w kill"} << "w"
-        << "+forward"
-        << "ComboBox1";
+}
+
+// A text that spells commands is its line's value: the game's keys end as
+// with the standard choices, whichever box holds it.
+void TestScriptKeys::textsSpellingCommandsBindNothing()
+{
+    const auto bindings = [](const QStringList& changes) {
+        QStringList all;
+        for (const KeyBinding& binding : readScriptKeys(standardWith(changes)).bindings)
+            all << qs(binding.key) + '=' + qs(binding.command) + '@' + qs(binding.control);
+        return all;
+    };
+    const QStringList standard = bindings({});
+    QVERIFY(!standard.isEmpty());
+    for (const char* change :
+         {"Edit4=4;bind mwheelup invnext", "Edit4=4;unbind w", "Edit5=4;unbindall",
+          "Edit2=600\nunbindall", "Edit1=x\nbind w kill", "Edit1=x\";bind w kill;\"",
+          "Edit8=1.1.2027;unbind w", "Edit8=//x\rbind w kill"})
+        QCOMPARE(bindings({QString::fromUtf8(change)}), standard);
 }
 
 void TestScriptKeys::finalTable()

@@ -647,17 +647,23 @@ void TestScriptReader::readsEachRowKind_data()
     QTest::newRow("a semicolon ends a value")
         << QByteArray(R"(name a; m_filter 1 // "x")") << QStringList{"Edit1=a", "CheckBox3: ticked"}
         << none;
+    // The game: a setting takes the first word after its name.
     QTest::newRow("a value takes its first word")
         << QByteArray("name John Smith") << QStringList{"Edit1=John"} << none;
+    // The game: `:` is a word of its own, so the name is `Bob`.
     QTest::newRow("a colon ends a value's word")
         << QByteArray("name Bob:Smith") << QStringList{"Edit1=Bob"} << none;
+    // The game: the `;` inside quotes ends nothing.
     QTest::newRow("a quoted value keeps its semicolon")
         << QByteArray(R"(name "Bob;quit")") << QStringList{"Edit1=Bob;quit"} << none;
+    // The game: the comment ends at the `;`, and w is bound.
     QTest::newRow("a comment's text up to its semicolon")
         << QByteArray("//For Bob;bind w +forward") << QStringList{"Edit1=Bob", "ComboBox1=w"}
         << none;
+    // The game: one command, wholly a comment.
     QTest::newRow("a quoted comment keeps its semicolon")
         << QByteArray(R"(//For "Bob;quit")") << QStringList{"Edit1=Bob;quit"} << none;
+    // The game prints `** ==Bob;quit== config loaded **`.
     QTest::newRow("a quoted echo line") << QByteArray(R"(echo "** ==Bob;quit== config loaded **")")
                                         << QStringList{"Edit1=Bob;quit"} << none;
     QTest::newRow("comment line keeps its slashes and blanks")
