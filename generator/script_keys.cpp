@@ -128,7 +128,7 @@ public:
         ++line_;
         auto [read, text] = controls_.takeLastRead();
         const auto [control, box] = tableControls().find(read);
-        Choice* choice = box ? choiceFor(*box, std::move(text)) : nullptr;
+        Choice* choice = box ? choiceFor(*box, text) : nullptr;
 
         commands_.clear();
         appendConsoleCommands(line, line_, commands_);
@@ -141,7 +141,7 @@ public:
 
 private:
     // What the key box whose bind line this is chose.
-    Choice* choiceFor(const BindRow& box, std::string text)
+    Choice* choiceFor(const BindRow& box, std::string_view text)
     {
         Choice& choice = choices_.emplace_back();
         choice.control = box.control;

@@ -377,7 +377,8 @@ void TestGenerator::everyCarriedTextIsItsLinesValue()
             const std::string text = texts.next();
             const std::string fault = carriedTextFault(carrier, text);
             QVERIFY2(fault.empty(),
-                     qPrintable(QString::fromStdString(place + ": " + fault + ", given ")
+                     qPrintable(QString::fromStdString(place) + QStringLiteral(": ")
+                                + QString::fromStdString(fault) + QStringLiteral(", given ")
                                 + QByteArray::fromStdString(text).toPercentEncoding(" ;/:{}()'")));
         }
     }
