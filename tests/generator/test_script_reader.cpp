@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <set>
 
@@ -302,6 +303,8 @@ private Q_SLOTS:
     void survivesBadInput();
     void onePassReadsAsTwo_data();
     void onePassReadsAsTwo();
+    void aScriptHarmlessInTheGameStaysHarmless_data();
+    void aScriptHarmlessInTheGameStaysHarmless();
 };
 
 void TestScriptReader::consoleReadsCommands_data()
@@ -1126,4 +1129,49 @@ void TestScriptReader::onePassReadsAsTwo()
 }
 
 QTEST_APPLESS_MAIN(TestScriptReader)
+void TestScriptReader::aScriptHarmlessInTheGameStaysHarmless_data()
+{
+    // Scripts from a friend that run no command of their own in the game.
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("a quoted name") << QByteArray(R"(name "Bob;quit")");
+    QTest::newRow("a key holding commands in its word") << QByteArray("bind k\";quit;\" +attack");
+    QTest::newRow("a quoted comment") << QByteArray(R"(//For "x;connect 10.9.8.7")");
+    QTest::newRow("quoted values")
+        << QByteArray("sensitivity \"2;exec evil.cfg\"\nzoom_sensitivity_ratio \"1;say hi\"\n"
+                      "scr_conspeed \"600;kill\"\n//Your config was created \"1;disconnect\"");
+    QTest::newRow("a quoted echo") << QByteArray(R"(echo "** ==a;quit== config loaded **")");
+    QTest::newRow("a quoted game setting") << QByteArray(R"(rate "25000;quit")");
+}
+
+void TestScriptReader::aScriptHarmlessInTheGameStaysHarmless()
+{
+    // Read into the choices and written again, the script runs no command
+    // the standard script does not.
+    QFETCH(QByteArray, script);
+    const auto commandNames = [](std::string_view text) {
+        std::set<std::string> names;
+        for (const ConsoleCommand& command : readConsoleCommands(text)) {
+            std::string name(command.words.front().text);
+            std::ranges::transform(name, name.begin(), [](unsigned char c) {
+                return static_cast<char>(std::tolower(c));
+            });
+            names.insert(std::move(name));
+        }
+        return names;
+    };
+    const std::set<std::string> standard = commandNames(generated(MapReader::standard()));
+    MapReader controls = MapReader::standard();
+    MapWriter writer(controls);
+    GameSettingValues settings;
+    GameSettingsReading settingsReading;
+    readScript(bytes(script), writer, settingsReading);
+    // Each script sets something, so that its texts really go into the script.
+    const std::size_t settingsRead = settingsReading.finish(settings);
+    QVERIFY(!writer.calls.empty() || settingsRead > 0);
+    LineCollector written;
+    generate(controls, settings, written);
+    for (const std::string& name : commandNames(written.fileText()))
+        QVERIFY2(standard.contains(name), name.c_str());
+}
+
 #include "test_script_reader.moc"

@@ -215,6 +215,11 @@ void TestKeyHints::hintsOfEachKind_data()
     // The sensitivity is its line's value, quoted: the bind in it runs nowhere.
     QTest::newRow("a bind in the sensitivity") << "Edit4"
                                                << "4;bind w kill" << QStringList() << "";
+    // Its line keeps the commands inside the key's quotes: the game knows no
+    // such key, prints an error and binds nothing.
+    QTest::newRow("commands as a key")
+        << "ComboBox1"
+        << "w;quit;" << QStringList{"ComboBox1"} << "no key \"w;quit;\"";
     QTest::newRow("a box that writes no line") << "ComboBox12"
                                                << "w" << QStringList() << "";
     QTest::newRow("a key the lists do not offer") << "ComboBox14"
