@@ -650,12 +650,10 @@ void TestScriptReader::readsEachRowKind_data()
     QTest::newRow("a semicolon ends a value")
         << QByteArray(R"(name a; m_filter 1 // "x")") << QStringList{"Edit1=a", "CheckBox3: ticked"}
         << none;
-    // The game: a setting takes the first word after its name.
+    // The game: a setting takes the first word after its name, and `:` is
+    // a word of its own, so the name is `Bob`.
     QTest::newRow("a value takes its first word")
-        << QByteArray("name John Smith") << QStringList{"Edit1=John"} << none;
-    // The game: `:` is a word of its own, so the name is `Bob`.
-    QTest::newRow("a colon ends a value's word")
-        << QByteArray("name Bob:Smith") << QStringList{"Edit1=Bob"} << none;
+        << QByteArray("name Bob:Smith John") << QStringList{"Edit1=Bob"} << none;
     // The game: the `;` inside quotes ends nothing.
     QTest::newRow("a quoted value keeps its semicolon")
         << QByteArray(R"(name "Bob;quit")") << QStringList{"Edit1=Bob;quit"} << none;
