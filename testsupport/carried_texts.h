@@ -166,60 +166,95 @@ inline std::string valueFault(bool gameSetting, const ConsoleCommand& command,
 
 } // namespace carried
 
-// Empty when the rule holds for `text` in the carrier's place; else what
-// broke it. The other controls hold the standard values.
-inline std::string carriedTextFault(const TextCarrier& carrier, const std::string& text)
-{
-    MapReader controls = MapReader::standard();
-    GameSettingValues settings;
-    MapReader plainControls = controls;
-    GameSettingValues plainSettings;
-    std::string expected = consoleWordText(text);
-    if (carrier.gameSetting) {
-        settings.setValue(*carrier.gameSetting, text);
-        plainSettings.setValue(*carrier.gameSetting, "plain");
-        // A box of which nothing can be carried gives the setting's own
-        // line, or none.
-        expected = consoleWordText(settings.valueWritten(*carrier.gameSetting));
-        if (expected.empty()) {
-            plainSettings.setValue(*carrier.gameSetting, {});
-            expected = gameSettings()[*carrier.gameSetting].startValue;
+// Checks texts in one carrier's place against the script with a plain text
+// there, which it writes and reads once. The other controls hold the
+// standard values.
+class CarriedTextCheck final {
+public:
+    explicit CarriedTextCheck(const TextCarrier& carrier)
+        : carrier_(carrier)
+        , standard_(MapReader::standard())
+        , plain_(written("plain"))
+        , plainLines_(consoleLines(plain_))
+        , plainCommands_(readConsoleCommands(plain_))
+    {
+        if (carrier.gameSetting) {
+            // A box of which nothing can be carried gives the setting's own
+            // line, or none.
+            empty_ = written({});
+            emptyLines_ = consoleLines(empty_);
+            emptyCommands_ = readConsoleCommands(empty_);
         }
-    } else {
-        controls.texts[std::string(carrier.row->control)] = text;
-        plainControls.texts[std::string(carrier.row->control)] = "plain";
     }
-    const std::string script = carried::scriptText(controls, settings);
-    const std::string plain = carried::scriptText(plainControls, plainSettings);
-    const std::vector<std::string_view> lines = consoleLines(script);
-    const std::vector<std::string_view> plainLines = consoleLines(plain);
-    if (lines.size() != plainLines.size())
-        return "the script has " + std::to_string(lines.size()) + " lines, not "
-               + std::to_string(plainLines.size());
+    CarriedTextCheck(const CarriedTextCheck&) = delete;
+    CarriedTextCheck& operator=(const CarriedTextCheck&) = delete;
 
-    const std::vector<ConsoleCommand> commands = readConsoleCommands(script);
-    const std::vector<ConsoleCommand> plainCommands = readConsoleCommands(plain);
-    if (commands.size() != plainCommands.size())
-        return "the script has " + std::to_string(commands.size()) + " commands, not "
-               + std::to_string(plainCommands.size());
-    for (std::size_t at = 0; at < commands.size(); ++at) {
-        const ConsoleCommand& command = commands[at];
-        const ConsoleCommand& plainCommand = plainCommands[at];
-        const std::string where = "line " + std::to_string(command.line) + ": ";
-        if (command.line != plainCommand.line
-            || !sameConsoleName(command.words.front().text, plainCommand.words.front().text))
-            return where + "runs [" + joinedWords(command.words, 0) + "]";
-        if (lines[command.line - 1] == plainLines[command.line - 1]) {
-            if (!sameWords(command.words, plainCommand.words))
-                return where + "changed";
-            continue;
+    // Empty when the rule holds for `text`; else what broke it.
+    std::string faultOf(const std::string& text) const
+    {
+        std::string expected = consoleWordText(text);
+        bool asEmpty = false;
+        if (carrier_.gameSetting) {
+            GameSettingValues settings;
+            settings.setValue(*carrier_.gameSetting, text);
+            expected = consoleWordText(settings.valueWritten(*carrier_.gameSetting));
+            asEmpty = expected.empty();
+            if (asEmpty)
+                expected = gameSettings()[*carrier_.gameSetting].startValue;
         }
-        if (std::string fault = carried::valueFault(carrier.gameSetting.has_value(), command,
-                                                    plainCommand, expected, text);
-            !fault.empty())
-            return where + fault;
+        const std::string script = written(text);
+        const auto& plainLines = asEmpty ? emptyLines_ : plainLines_;
+        const auto& plainCommands = asEmpty ? emptyCommands_ : plainCommands_;
+        const std::vector<std::string_view> lines = consoleLines(script);
+        if (lines.size() != plainLines.size())
+            return "the script has " + std::to_string(lines.size()) + " lines, not "
+                   + std::to_string(plainLines.size());
+        const std::vector<ConsoleCommand> commands = readConsoleCommands(script);
+        if (commands.size() != plainCommands.size())
+            return "the script has " + std::to_string(commands.size()) + " commands, not "
+                   + std::to_string(plainCommands.size());
+        for (std::size_t at = 0; at < commands.size(); ++at) {
+            const ConsoleCommand& command = commands[at];
+            const ConsoleCommand& plainCommand = plainCommands[at];
+            const std::string where = "line " + std::to_string(command.line) + ": ";
+            if (command.line != plainCommand.line
+                || !sameConsoleName(command.words.front().text, plainCommand.words.front().text))
+                return where + "runs [" + joinedWords(command.words, 0) + "]";
+            if (lines[command.line - 1] == plainLines[command.line - 1]) {
+                if (!sameWords(command.words, plainCommand.words))
+                    return where + "changed";
+                continue;
+            }
+            if (std::string fault = carried::valueFault(carrier_.gameSetting.has_value(), command,
+                                                        plainCommand, expected, text);
+                !fault.empty())
+                return where + fault;
+        }
+        return {};
     }
-    return {};
-}
+
+private:
+    // The script with `text` in the carrier's place.
+    std::string written(std::string_view text) const
+    {
+        GameSettingValues settings;
+        if (carrier_.gameSetting) {
+            settings.setValue(*carrier_.gameSetting, text);
+            return carried::scriptText(standard_, settings);
+        }
+        MapReader controls = standard_;
+        controls.texts[std::string(carrier_.row->control)] = std::string(text);
+        return carried::scriptText(controls, settings);
+    }
+
+    TextCarrier carrier_;
+    MapReader standard_;
+    std::string plain_;
+    std::vector<std::string_view> plainLines_;
+    std::vector<ConsoleCommand> plainCommands_;
+    std::string empty_;
+    std::vector<std::string_view> emptyLines_;
+    std::vector<ConsoleCommand> emptyCommands_;
+};
 
 } // namespace bindsmith::testing

@@ -8,18 +8,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::vector<bindsmith::testing::TextCarrier> carriers
-        = bindsmith::testing::textCarriers();
+    using bindsmith::testing::CarriedTextCheck;
+    // One check a place, each writing and reading its plain script once.
+    static const std::vector<std::unique_ptr<CarriedTextCheck>> checks = [] {
+        std::vector<std::unique_ptr<CarriedTextCheck>> all;
+        for (const bindsmith::testing::TextCarrier& carrier : bindsmith::testing::textCarriers())
+            all.push_back(std::make_unique<CarriedTextCheck>(carrier));
+        return all;
+    }();
     if (size == 0)
         return 0;
-    const bindsmith::testing::TextCarrier& carrier = carriers[data[0] % carriers.size()];
+    const CarriedTextCheck& check = *checks[data[0] % checks.size()];
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string fault = bindsmith::testing::carriedTextFault(carrier, text);
+    const std::string fault = check.faultOf(text);
     if (!fault.empty()) {
         std::fprintf(stderr, "fuzz_carried_texts: %s\n", fault.c_str());
         std::abort();

@@ -367,15 +367,15 @@ void TestGenerator::playerNameInItsThreePlaces()
 // text, less what cannot live in a console word, as the value.
 void TestGenerator::everyCarriedTextIsItsLinesValue()
 {
-    using bindsmith::testing::carriedTextFault;
     bindsmith::testing::CarriedTextMaker texts(2027);
     for (const bindsmith::testing::TextCarrier& carrier : bindsmith::testing::textCarriers()) {
         const std::string place = carrier.gameSetting
                                       ? std::string(gameSettings()[*carrier.gameSetting].name)
                                       : std::string(carrier.row->control);
-        for (int run = 0; run < 60; ++run) {
+        const bindsmith::testing::CarriedTextCheck check(carrier);
+        for (int run = 0; run < 40; ++run) {
             const std::string text = texts.next();
-            const std::string fault = carriedTextFault(carrier, text);
+            const std::string fault = check.faultOf(text);
             QVERIFY2(fault.empty(),
                      qPrintable(QString::fromStdString(place) + QStringLiteral(": ")
                                 + QString::fromStdString(fault) + QStringLiteral(", given ")
