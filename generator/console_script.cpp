@@ -9,36 +9,71 @@
 namespace bindsmith {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Every byte up to 32 is a blank to the console: tabs, CR and the other
+// control characters as well as the space.
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Outside double quotes these are words of their own.
+bool isWordOfItsOwn(char c)
+{
+    return c == '{' || c == '}' || c == '(' || c == ')' || c == '\'' || c == ':';
+}
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Parts one command's text into words; appends nothing for a blank command.
-void appendCommand(std::string_view text, std::size_t lineNumber,
-                   std::vector<ConsoleCommand>& commands)
+// Calls `take` with the text of each command of a line, in order, as the
+// console's command buffer cuts them.
+template <typename Take>
+void forEachCommandText(std::string_view line, Take take)
 {
-    ConsoleCommand command;
-    command.line = lineNumber;
-    std::size_t at = 0;
+    std::size_t start = 0;
     while (true) {
-        while (at < text.size() && isBlank(text[at]))
-            ++at;
-        if (at == text.size())
-            break;
-        if (text[at] == '"') {
-            const std::size_t close = text.find('"', at + 1);
-            const std::size_t end = close == std::string_view::npos ? text.size() : close;
-            command.words.push_back({text.substr(at + 1, end - at - 1), true});
-            at = close == std::string_view::npos ? text.size() : close + 1;
-        } else {
-            const std::size_t start = at;
-            while (at < text.size() && !isBlank(text[at]))
-                ++at;
-            command.words.push_back({text.substr(start, at - start), false});
+        bool quoted = false;
+        std::size_t end = start;
+        for (; end < line.size(); ++end) {
+            if (line[end] == '"')
+                quoted = !quoted;
+            else if (!quoted && line[end] == ';')
+                break;
         }
+        if (end - start > kLongestConsoleCommand) {
+            take(line.substr(start, kLongestConsoleCommand));
+            start += kLongestConsoleCommand + 1;
+            continue;
+        }
+        take(line.substr(start, end - start));
+        if (end == line.size())
+            return;
+        start = end + 1;
     }
-    if (!command.words.empty())
-        commands.push_back(std::move(command));
+}
+
+// The next word of a command's text from `at`, which it moves past the
+// word; none when the words end there.
+std::optional<ConsoleWord> nextWord(std::string_view text, std::size_t& at)
+{
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (at == text.size() || text.substr(at, 2) == "//")
+        return std::nullopt;
+    ConsoleWord word;
+    if (text[at] == '"') {
+        const std::size_t close = text.find('"', at + 1);
+        const std::size_t end = close == std::string_view::npos ? text.size() : close;
+        word = {text.substr(at + 1, end - at - 1), true};
+        at = close == std::string_view::npos ? text.size() : close + 1;
+    } else if (isWordOfItsOwn(text[at])) {
+        word = {text.substr(at, 1), false};
+        ++at;
+    } else {
+        const std::size_t start = at;
+        while (at < text.size() && !isBlank(text[at]) && !isWordOfItsOwn(text[at]))
+            ++at;
+        word = {text.substr(start, at - start), false};
+    }
+    if (word.text.size() >= kTooLongConsoleWord)
+        return std::nullopt;
+    return word;
 }
 
 // A word that is wholly a decimal number, as the game's settings take them.
@@ -56,44 +91,49 @@ std::optional<double> numberIn(std::string_view word)
 
 std::vector<std::string_view> consoleLines(std::string_view text)
 {
+    text = text.substr(0, text.find('\0'));
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r' && text[at] != '\n')
-            continue;
-        lines.push_back(text.substr(start, at - start));
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        start = at + 1;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
     return lines;
+}
+
+void appendCommandTexts(std::string_view line, std::vector<std::string_view>& texts)
+{
+    forEachCommandText(line, [&](std::string_view text) { texts.push_back(text); });
+}
+
+ConsoleCommand consoleCommand(std::string_view text, std::size_t lineNumber)
+{
+    ConsoleCommand command;
+    command.line = lineNumber;
+    command.text = text;
+    std::size_t at = 0;
+    while (command.words.size() < kMostConsoleWords) {
+        const auto word = nextWord(text, at);
+        if (!word)
+            break;
+        command.words.push_back(*word);
+    }
+    return command;
 }
 
 void appendConsoleCommands(std::string_view line, std::size_t lineNumber,
                            std::vector<ConsoleCommand>& commands)
 {
-    // A double quote opens or closes a quoted stretch wherever it stands, also
-    // inside a word, as in the console: so `;` and `//` count only outside.
-    bool quoted = false;
-    std::size_t start = 0;
-    std::size_t end = line.size();
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == ';') {
-            appendCommand(line.substr(start, at - start), lineNumber, commands);
-            start = at + 1;
-        } else if (c == '/' && at + 1 < line.size() && line[at + 1] == '/') {
-            end = at;
-            break;
-        }
-    }
-    appendCommand(line.substr(start, end - start), lineNumber, commands);
+    forEachCommandText(line, [&](std::string_view text) {
+        ConsoleCommand command = consoleCommand(text, lineNumber);
+        if (!command.words.empty())
+            commands.push_back(std::move(command));
+    });
 }
 
 std::vector<ConsoleCommand> readConsoleCommands(std::string_view text)
@@ -107,25 +147,27 @@ std::vector<ConsoleCommand> readConsoleCommands(std::string_view text)
 
 std::string_view settingValue(std::string_view rest)
 {
-    // A double quote toggles wherever it stands, as the console's reading of
-    // a line does, so `"a//b"` holds no comment.
-    bool quoted = false;
-    for (std::size_t at = 0; at < rest.size(); ++at) {
-        if (rest[at] == '"') {
-            quoted = !quoted;
-        } else if (!quoted && rest[at] == '/' && at + 1 < rest.size() && rest[at + 1] == '/') {
-            rest = rest.substr(0, at);
-            break;
-        }
+    std::string_view first;
+    bool taken = false;
+    forEachCommandText(rest, [&](std::string_view text) {
+        if (std::exchange(taken, true))
+            return;
+        std::size_t at = 0;
+        if (const auto word = nextWord(text, at))
+            first = word->text;
+    });
+    return first;
+}
+
+std::string joinedWords(std::span<const ConsoleWord> words, std::size_t first)
+{
+    std::string joined;
+    for (std::size_t at = first; at < words.size(); ++at) {
+        if (at > first)
+            joined += ' ';
+        joined += words[at].text;
     }
-    while (!rest.empty() && isBlank(rest.front()))
-        rest.remove_prefix(1);
-    while (!rest.empty() && isBlank(rest.back()))
-        rest.remove_suffix(1);
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"'
-        && rest.substr(1, rest.size() - 2).find('"') == std::string_view::npos)
-        return rest.substr(1, rest.size() - 2);
-    return rest;
+    return joined;
 }
 
 // Plain loops: every line of a script goes through these many times.

@@ -1,6 +1,7 @@
 #include "game_settings.h"
 
 #include "console_script.h"
+#include "console_text.h"
 
 #include <algorithm>
 
@@ -18,26 +19,11 @@ std::string_view withoutEndBlanks(std::string_view text)
     return text;
 }
 
-// A value as one word the console reads back whole. A double quote or a line
-// end cannot stand inside a word and would let a value read from a file add
-// commands of its own, so they are left out; a value with a blank, `;` or
-// `//` in it is quoted where its line has no quotes.
+// A value as one word the console reads back whole: quoted where its line
+// has no quotes and the value needs them.
 void appendValueWord(std::string_view value, bool lineQuotes, std::string& line)
 {
-    std::string word;
-    word.reserve(value.size());
-    for (const char c : value) {
-        if (c != '"' && c != '\r' && c != '\n')
-            word += c;
-    }
-    const bool quote = !lineQuotes
-                       && (word.find_first_of(" \t;") != std::string::npos
-                           || word.find("//") != std::string::npos);
-    if (quote)
-        line += '"';
-    line += word;
-    if (quote)
-        line += '"';
+    appendCarriedText(value, lineQuotes ? TextPlace::Quoted : TextPlace::Value, line);
 }
 
 } // namespace
@@ -80,7 +66,10 @@ bool GameSettingValues::formLine(std::size_t setting, std::string& line) const
     if (!m_written)
         return false;
     const GameSetting& row = gameSettings()[setting];
-    const std::string_view value = valueWritten(setting);
+    // What of the value can live in a console word; a value of which nothing
+    // can is an empty box.
+    const std::string carried = consoleWordText(valueWritten(setting));
+    const std::string_view value = carried.empty() ? row.startValue : std::string_view(carried);
     if (value.empty())
         return false;
     if (row.inBlock() && value == row.startValue) {

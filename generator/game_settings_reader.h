@@ -19,8 +19,8 @@ class GameSettingsReading final {
 public:
     GameSettingsReading();
 
-    // One line of the script and the commands the console reads in it.
-    void readLine(std::string_view line, std::span<const ConsoleCommand> commands);
+    // The commands the console reads in one line of the script.
+    void readLine(std::span<const ConsoleCommand> commands);
     // Sets each setting the lines gave a value to the last value given;
     // says how many were set.
     std::size_t finish(GameSettingValues& values) const;
@@ -30,9 +30,9 @@ private:
     std::vector<std::optional<std::string>> m_read;
 };
 
-// Sets the game settings a script (UTF-8 bytes, any line ends) gives a
-// value, each to the last value it gives, read as the game reads it (quotes
-// removed, a comment after it left out); a setting named without a value is
+// Sets the game settings a script (UTF-8 bytes) gives a value, each to the
+// last value it gives, read as the game reads it (the first word after the
+// setting's name, quotes removed); a setting named without a value is
 // only shown by the game and sets nothing. Says how many settings were set.
 // `crosshair` is read here from its last line: the User page's box reads the
 // first.

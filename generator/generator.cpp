@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "console_colours.h"
+#include "console_text.h"
 #include "game_settings.h"
 #include "script_order.h"
 
@@ -20,14 +21,15 @@ bool formLine(const ScriptLine& row, const ControlReader& controls,
         return true;
     case Form::Bind:
         line += kBindOpen;
-        line += controls.text(row.control);
+        appendCarriedText(controls.text(row.control), TextPlace::Quoted, line);
         line += kBindMiddle;
         line += row.text;
         line += kBindClose;
         return true;
     case Form::Value:
         line += row.text;
-        line += controls.text(row.control);
+        appendCarriedText(controls.text(row.control),
+                          row.text.starts_with("//") ? TextPlace::Comment : TextPlace::Value, line);
         return true;
     case Form::EitherOr:
         line += controls.isTicked(row.control) ? row.text : row.alternative;
@@ -39,9 +41,7 @@ bool formLine(const ScriptLine& row, const ControlReader& controls,
         }
         return false;
     case Form::Framed:
-        line += row.text;
-        line += controls.text(row.control);
-        line += row.alternative;
+        appendEchoLine(row.text, controls.text(row.control), row.alternative, line);
         return true;
     case Form::GameSetting:
         if (const auto setting = gameSettingIndex(row.control))

@@ -5,20 +5,6 @@
 #include <algorithm>
 
 namespace bindsmith {
-namespace {
-
-std::string joinedFrom(const std::vector<ConsoleWord>& words, std::size_t first)
-{
-    std::string joined;
-    for (std::size_t at = first; at < words.size(); ++at) {
-        if (at > first)
-            joined += ' ';
-        joined += words[at].text;
-    }
-    return joined;
-}
-
-} // namespace
 
 std::optional<std::string_view> KeyTable::run(const ConsoleCommand& command,
                                               std::string_view control)
@@ -42,7 +28,7 @@ std::optional<std::string_view> KeyTable::run(const ConsoleCommand& command,
     // tells keys apart: no text compared for every bind of a script.
     const auto bound = std::ranges::find_if(
         bindings_, [&](const KeyBinding& each) { return each.key.data() == key->data(); });
-    std::string commandText = isBind ? joinedFrom(words, 2) : std::string();
+    std::string commandText = isBind ? joinedWords(words, 2) : std::string();
     if (commandText.empty()) {
         if (bound != bindings_.end())
             bindings_.erase(bound);

@@ -1,5 +1,7 @@
 #include "line_frame.h"
 
+#include "console_text.h"
+
 namespace bindsmith {
 
 std::optional<LineFrame> lineFrame(const ScriptLine& row)
@@ -20,6 +22,16 @@ std::optional<LineFrame> lineFrame(const ScriptLine& row)
         break;
     }
     return std::nullopt;
+}
+
+std::optional<LineFrame> quotedLineFrame(const ScriptLine& row)
+{
+    if (row.form != ScriptLine::Form::Framed)
+        return std::nullopt;
+    const std::size_t start = echoedTextStart(row.text);
+    return LineFrame{std::string(row.text.substr(0, start)) + '"'
+                         + std::string(row.text.substr(start)),
+                     std::string(row.alternative) + '"'};
 }
 
 } // namespace bindsmith

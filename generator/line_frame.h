@@ -19,4 +19,9 @@ struct LineFrame {
 // forms (fixed lines, either/or pairs, the colour line).
 std::optional<LineFrame> lineFrame(const ScriptLine& row);
 
+// The frame of an echo line whose printed words the script puts in double
+// quotes (appendEchoLine): `echo "** ==` and `== config loaded **"`; none
+// for the other forms.
+std::optional<LineFrame> quotedLineFrame(const ScriptLine& row);
+
 } // namespace bindsmith

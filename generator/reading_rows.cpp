@@ -69,8 +69,6 @@ Rows::Rows()
     // Indexed only now: the rows no longer move.
     for (const Row& row : wholeLines)
         wholeLineFrames.add(row);
-    for (const Row& row : binds)
-        bindFrames.add(row);
     for (const ConsoleColour& colour : consoleColours())
         colours.push_back({colour.name, wordsOf(colour.line)});
 }
@@ -101,7 +99,12 @@ Row Rows::prepared(const ScriptLine& line)
     if (known == controls.end())
         known = controls.insert(known, {line.control, isCheckBox});
 
-    Row row{&line, static_cast<std::size_t>(known - controls.begin()), lineFrame(line), {}, {},
+    Row row{&line,
+            static_cast<std::size_t>(known - controls.begin()),
+            lineFrame(line),
+            quotedLineFrame(line),
+            {},
+            {},
             false};
     if (isCheckBox) {
         row.whenTicked = wordsOf(line.text);

@@ -22,15 +22,16 @@ struct Control {
 // A row that reads its control from a script.
 struct Row {
     const ScriptLine* line = nullptr;
-    std::size_t control = 0;             // its place in Rows::controls
-    std::optional<LineFrame> frame;      // bind, value and framed rows
-    std::vector<ConsoleWord> whenTicked; // either/or rows
+    std::size_t control = 0;              // its place in Rows::controls
+    std::optional<LineFrame> frame;       // bind, value and framed rows
+    std::optional<LineFrame> quotedFrame; // framed rows, their text quoted
+    std::vector<ConsoleWord> whenTicked;  // either/or rows
     std::vector<ConsoleWord> whenUnticked;
     bool firstLineCounts = false; // either/or rows whose setting the script writes again
 };
 
-// Rows by the first byte of their frame, letter case folded, so that a line
-// is held only against the few frames it could be in.
+// Rows by the first byte of their frame, letter case folded, so that a
+// command is held only against the few frames it could be in.
 class FrameIndex {
 public:
     void add(const Row& row);
@@ -45,8 +46,8 @@ struct Colour {
     std::vector<ConsoleWord> words;
 };
 
-// The section tables as reading needs them, by how a line is matched to a
-// row: as a whole line (value and framed rows), as a bind, or as a command of
+// The section tables as reading needs them, by how a command is matched to a
+// row: as a whole command (value and framed rows), as a bind, or as a command of
 // fixed words (either/or and colour rows). Fixed lines set nothing. Besides
 // the lines the script writes, the settings rows hold the game's own names
 // for the same settings (gameSpellings), which only reading knows.
@@ -61,7 +62,6 @@ public:
     std::vector<Row> binds;
     std::vector<Row> settings;
     FrameIndex wholeLineFrames;
-    FrameIndex bindFrames;
     std::vector<Colour> colours;
 
 private:

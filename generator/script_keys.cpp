@@ -1,6 +1,7 @@
 #include "script_keys.h"
 
 #include "console_script.h"
+#include "console_text.h"
 #include "game_keys.h"
 #include "generator.h"
 #include "script_order.h"
@@ -63,7 +64,8 @@ const TableControls& tableControls()
 struct Choice {
     std::string_view control;
     std::string_view command;
-    std::string text;
+    bool typed = false;                  // the box holds a text
+    std::string text;                    // as its line carries it
     std::optional<std::string_view> key; // the text as a game key name
     std::size_t line = 0;
     bool boundItsKey = false; // its line bound `key`
@@ -126,7 +128,7 @@ public:
         ++line_;
         auto [read, text] = controls_.takeLastRead();
         const auto [control, box] = tableControls().find(read);
-        Choice* choice = box ? choiceFor(*box, std::move(text)) : nullptr;
+        Choice* choice = box ? choiceFor(*box, text) : nullptr;
 
         commands_.clear();
         appendConsoleCommands(line, line_, commands_);
@@ -139,13 +141,15 @@ public:
 
 private:
     // What the key box whose bind line this is chose.
-    Choice* choiceFor(const BindRow& box, std::string text)
+    Choice* choiceFor(const BindRow& box, std::string_view text)
     {
         Choice& choice = choices_.emplace_back();
         choice.control = box.control;
         choice.command = box.command;
-        choice.key = gameKeyName(text);
-        choice.text = std::move(text);
+        // The key as the box's line carries it.
+        choice.typed = !text.empty();
+        choice.text = consoleWordText(text);
+        choice.key = gameKeyName(choice.text);
         choice.line = line_;
         return &choice;
     }
@@ -160,9 +164,9 @@ private:
 std::optional<KeyHint> hintFor(const Choice& choice, const std::vector<Choice>& choices,
                                const KeyTable& table)
 {
-    if (choice.text.empty())
+    if (!choice.typed)
         return std::nullopt;
-    KeyHint hint{choice.control, {}, {}, {}, {}};
+    KeyHint hint{choice.control, {}, choice.text, {}, {}, {}};
     if (!choice.key || !choice.boundItsKey) {
         hint.unknownKey = true;
         return hint;

@@ -14,8 +14,11 @@ namespace bindsmith {
 struct KeyHint {
     std::string_view control;
     std::string_view key; // the game's spelling of the box's key; empty when unknown
-    // The text names no key the game knows, or its bind line, read as the
-    // console reads it, binds no such key (a double quote in the text breaks it).
+    // The box's text as its bind line carries it (consoleWordText): what the
+    // game is given as the key.
+    std::string written;
+    // The text, as its line carries it, names no key the game knows, so the
+    // game answers the line with an error and binds nothing.
     bool unknownKey = false;
     // The other boxes whose text names the same key, in the order of the script.
     std::vector<std::string_view> clashesWith;

@@ -11,10 +11,12 @@ struct ScriptLine {
     enum class Form {
         Fixed,         // text, written unchanged (empty text: an empty line)
         Bind,          // bind "<text of control>" "<text>"
-        Value,         // text + text of control (text ends in its own blank)
+        Value,         // text + text of control (text ends in its own blank;
+                       // the text quoted where it needs it, console_text.h)
         EitherOr,      // text when control is ticked, alternative when not
         ConsoleColour, // the colour line for the text of control, if any
-        Framed,        // text + text of control + alternative
+        Framed,        // echo line: text + text of control + alternative, what
+                       // it prints quoted where the text needs it
         GameSetting,   // the setting named by control, text its fixed line
                        // (game_settings.h)
     };

@@ -17,12 +17,22 @@ namespace {
 
 using reading::Row;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Every byte up to 32 is a blank to the console, CR included.
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view withoutLeadingBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
+    return text;
+}
+
+// A CR LF line's CR is a blank at the end of its last command, no part of a
+// comment's or an echo's text.
+std::string_view withoutEndCarriageReturns(std::string_view text)
+{
+    while (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
     return text;
 }
 
@@ -83,12 +93,7 @@ std::optional<std::string> boundCommand(const ConsoleCommand& command)
     const auto& words = command.words;
     if (words.size() < 3 || !sameConsoleName(words[0].text, "bind"))
         return std::nullopt;
-    std::string joined(words[2].text);
-    for (std::size_t at = 3; at < words.size(); ++at) {
-        joined += ' ';
-        joined += words[at].text;
-    }
-    return joined;
+    return joinedWords(words, 2);
 }
 
 // Whether a command sets the same setting as a form of an either/or row:
@@ -124,52 +129,33 @@ public:
     {
     }
 
-    // Reads one line; afterwards lineCommands() are its console commands,
-    // when this reading needed them.
+    // Reads one line; afterwards lineCommands() are its console commands.
     void readLine(std::string_view line, std::size_t number)
     {
-        lineRead_ = false;
-        const std::string_view body = withoutLeadingBlanks(line);
-        // A line in a value or framed row's form is that row's whole line,
-        // whatever commands the control's text in it spells.
-        for (const Row* row : rows_.wholeLineFrames.candidates(body)) {
-            if (const auto text = insideFrame(body, *row->frame)) {
-                say(*row).text = rowText(*row, *text);
-                return;
-            }
-        }
-
+        texts_.clear();
+        appendCommandTexts(line, texts_);
         commands_.clear();
-        appendConsoleCommands(line, number, commands_);
-        lineRead_ = true;
-        boundRows_.assign(commands_.size(), nullptr);
-        for (std::size_t at = 0; at < commands_.size(); ++at)
-            boundRows_[at] = bindRowOf(commands_[at]);
-
-        // A key text with a double quote in it breaks its bind line into other
-        // words; the line is still the row's when it binds nothing to the
-        // row's command otherwise, and its stray commands do not count.
-        for (const Row* row : rows_.bindFrames.candidates(body)) {
-            const auto key = insideFrame(body, *row->frame);
-            if (key && std::ranges::find(boundRows_, row) == boundRows_.end()) {
-                seeBind(*row, *key, number);
-                return;
+        for (const std::string_view text : texts_) {
+            ConsoleCommand command = consoleCommand(text, number);
+            // A command in a value or framed row's form is that row's whole
+            // command: a comment, an echo, a setting's value.
+            if (readWholeCommand(withoutEndCarriageReturns(withoutLeadingBlanks(text)))) {
+                if (!command.words.empty())
+                    commands_.push_back(std::move(command));
+                continue;
             }
-        }
-
-        for (std::size_t at = 0; at < commands_.size(); ++at) {
-            keys_.run(commands_[at], {});
-            if (boundRows_[at])
-                seeBind(*boundRows_[at], commands_[at].words[1].text, number);
+            if (command.words.empty())
+                continue;
+            keys_.run(command, {});
+            if (const Row* row = bindRowOf(command))
+                seeBind(*row, command.words[1].text, number);
             else
-                setting(commands_[at]);
+                setting(command);
+            commands_.push_back(std::move(command));
         }
     }
 
-    const std::vector<ConsoleCommand>* lineCommands() const
-    {
-        return lineRead_ ? &commands_ : nullptr;
-    }
+    const std::vector<ConsoleCommand>& lineCommands() const { return commands_; }
 
     ScriptReading finish(ControlWriter& controls)
     {
@@ -194,6 +180,20 @@ public:
     }
 
 private:
+    bool readWholeCommand(std::string_view body)
+    {
+        for (const Row* row : rows_.wholeLineFrames.candidates(body)) {
+            auto text = insideFrame(body, *row->frame);
+            if (!text && row->quotedFrame)
+                text = insideFrame(body, *row->quotedFrame);
+            if (text) {
+                say(*row).text = rowText(*row, *text);
+                return true;
+            }
+        }
+        return false;
+    }
+
     Said& say(const Row& row)
     {
         Said& said = said_[row.control];
@@ -276,9 +276,8 @@ private:
     const reading::Rows& rows_;
     std::vector<Said> said_;               // by the place of the control in rows_.controls
     KeyTable keys_;                        // the game's keys as the script has set them so far
+    std::vector<std::string_view> texts_;  // the current line's command texts
     std::vector<ConsoleCommand> commands_; // the current line's, kept for their room
-    bool lineRead_ = false;                // whether commands_ are the current line's
-    std::vector<const Row*> boundRows_;    // the bind row of each of those, if any
 };
 
 } // namespace
@@ -296,18 +295,10 @@ ScriptReading readScript(std::string_view text, ControlWriter& controls,
                          GameSettingsReading& settings)
 {
     Reading reading;
-    std::vector<ConsoleCommand> ownCommands;
     std::size_t number = 0;
     for (const std::string_view line : consoleLines(text)) {
         reading.readLine(line, ++number);
-        if (const std::vector<ConsoleCommand>* commands = reading.lineCommands()) {
-            settings.readLine(line, *commands);
-            continue;
-        }
-        // A row's whole line, read without its commands.
-        ownCommands.clear();
-        appendConsoleCommands(line, number, ownCommands);
-        settings.readLine(line, ownCommands);
+        settings.readLine(reading.lineCommands());
     }
     return reading.finish(controls);
 }

@@ -28,20 +28,22 @@ struct ScriptReading {
     bool nothingRead() const { return set.empty(); }
 };
 
-// Sets the controls from a script (UTF-8 bytes, any line ends), walking the
-// same section tables the generator writes from, so that a script the
-// generator wrote sets the controls it was written from:
+// Sets the controls from a script (UTF-8 bytes), read command by command as
+// the game's console reads it (console_script.h), walking the same section
+// tables the generator writes from, so that a script the generator wrote
+// sets the controls it was written from:
 // - a bind row's box takes, of the keys that hold the row's command once the
 //   script has run (the game's key table played through every `bind`,
 //   `unbind` and `unbindall`), the one bound last; when no key holds it, the
 //   key of the command's last bind. Commands compare with blanks around them,
 //   empty commands after them and letter case ignored; a game key name takes
 //   its one spelling, any other key stays as written;
-// - a value row's control takes the value of the last line in the row's form
-//   as the game reads it (settingValue: up to a comment, blanks at its ends
-//   and the quotes of one quoted word left out); a comment line's or framed
-//   row's control takes the rest of its line as it stands, less the double
-//   quotes when it is one quoted word;
+// - a value row's control takes the value of the last command in the row's
+//   form as the game reads it (settingValue: the first word after the
+//   setting's name); a comment's or an echo line's control takes the rest of
+//   its command (a comment ends at a `;` outside quotes, as in the game) as
+//   it stands, less the double quotes when it is one quoted word or the
+//   echo's words stand in them;
 // - an either/or row's box follows the last command of either form, or of
 //   the game's own names for the setting (gameSpellings), numbers comparing
 //   as numbers; a box whose setting the script writes again further down
@@ -52,15 +54,13 @@ struct ScriptReading {
 // Written again, the controls give the same script, but for texts whose
 // reading is left open by the script itself: a game key name in other letter
 // case than the boxes' lists, a colour text that is no colour name, a value
-// wholly in double quotes, and a key text with a double quote that makes its
-// own bind line bind the same command to another key (such as `k" "`), and a
-// setting's text with blanks at its ends or holding `//`, which the game reads
-// otherwise.
+// wholly in double quotes, and a text the script cannot carry as it stands
+// (consoleWordText leaves something of it out).
 ScriptReading readScript(std::string_view text, ControlWriter& controls);
 
 class GameSettingsReading;
 // The same, reading the script's game settings into `settings` in the same
-// pass, each line read by the console's rules only once.
+// pass, each command read by the console's rules only once.
 ScriptReading readScript(std::string_view text, ControlWriter& controls,
                          GameSettingsReading& settings);
 

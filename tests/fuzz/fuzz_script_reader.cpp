@@ -1,16 +1,17 @@
 // Any bytes read as a script. The console's reading keeps its shape: every
-// command has words, each a slice of the text within one line, and an
-// unquoted word is never empty and holds no blank. Reading sets each control
-// at most once. And the controls read, written into a script and read again,
-// come back the same, unless a key read holds a double quote (such a key can
-// spell a bind of its own command in its line) or a setting's value read
-// from one quoted word holds blanks at its ends or `//` (written without its
-// quotes, the game reads it otherwise).
+// command has words, no more than the console keeps, and is no longer than
+// its longest; each word a slice of the text within one line, before any
+// NUL; an unquoted word is never empty and holds no blank. Reading sets each
+// control at most once. And the controls read, written into a script and
+// read again, come back the same, unless a text read is one the script
+// cannot carry as it stands (consoleWordText leaves something out).
 #include "console_script.h"
+#include "console_text.h"
 #include "generator.h"
 #include "script_order.h"
 #include "script_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -76,44 +77,35 @@ void checkCommands(std::string_view text)
     std::size_t lastLine = 0;
     for (const ConsoleCommand& command : readConsoleCommands(text)) {
         require(!command.words.empty(), "a command without words");
+        require(command.words.size() <= kMostConsoleWords, "more words than the console keeps");
+        require(command.text.size() <= kLongestConsoleCommand,
+                "a command longer than the console's");
         require(command.line >= lastLine && command.line >= 1, "commands out of line order");
         lastLine = command.line;
         for (const ConsoleWord& word : command.words) {
             require(word.text.data() >= text.data()
                         && word.text.data() + word.text.size() <= text.data() + text.size(),
                     "a word outside the text");
-            require(word.text.find_first_of("\r\n") == std::string_view::npos,
-                    "a word across a line end");
+            require(word.text.find_first_of(std::string_view("\n\0", 2)) == std::string_view::npos,
+                    "a word across a line end or a NUL");
+            require(word.text.size() < kTooLongConsoleWord, "a word the console does not keep");
             if (!word.quoted)
-                require(!word.text.empty()
-                            && word.text.find_first_of(" \t") == std::string_view::npos,
-                        "an unquoted word empty or with a blank");
+                require(
+                    !word.text.empty()
+                        && std::ranges::none_of(
+                            word.text, [](char c) { return static_cast<unsigned char>(c) <= ' '; }),
+                    "an unquoted word empty or with a blank");
         }
     }
 }
 
-bool anyKeyWithAQuote(const Controls& controls)
+// A text read that the script cannot carry as it stands: with a double
+// quote, a control character, or longer than a console word.
+bool anyTextTheScriptCannotCarry(const Controls& controls)
 {
-    for (const ScriptSection* section : scriptSections()) {
-        for (const ScriptLine& row : *section) {
-            if (row.form == ScriptLine::Form::Bind
-                && controls.text(row.control).find('"') != std::string::npos)
-                return true;
-        }
-    }
-    return false;
-}
-
-bool anyValueReadOtherwiseUnquoted(const Controls& controls)
-{
-    for (const ScriptSection* section : scriptSections()) {
-        for (const ScriptLine& row : *section) {
-            if (row.form != ScriptLine::Form::Value || row.text.starts_with("//"))
-                continue;
-            const std::string value = controls.text(row.control);
-            if (settingValue(value) != value)
-                return true;
-        }
+    for (const auto& [control, text] : controls.texts) {
+        if (consoleWordText(text) != text)
+            return true;
     }
     return false;
 }
@@ -146,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::set<std::string, std::less<>> distinct(read.written.begin(), read.written.end());
     require(distinct.size() == read.written.size(), "a control set twice");
     require(read.written.size() == reading.set.size(), "a control set but not reported");
-    if (reading.set.empty() || anyKeyWithAQuote(read) || anyValueReadOtherwiseUnquoted(read))
+    if (reading.set.empty() || anyTextTheScriptCannotCarry(read))
         return 0;
 
     Script script;

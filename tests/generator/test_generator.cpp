@@ -1,4 +1,5 @@
 // The script generator against the expected scripts and its line rules.
+#include "carried_texts.h"
 #include "console_colours.h"
 #include "generator.h"
 #include "golden.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void playerNameInItsThreePlaces_data();
     void playerNameInItsThreePlaces();
     void dateAndValueFieldsKeepTheirBlank();
+    void everyCarriedTextIsItsLinesValue();
 };
 
 void TestGenerator::wholeScriptMatchesExpectedFile_data()
@@ -239,9 +241,16 @@ void TestGenerator::keyTextsAreWrittenWhole_data()
     QTest::newRow("trailing blank") << "ComboBox1"
                                     << "w "
                                     << R"(bind "w " "+forward")";
+    // What cannot live in a console word is left out.
     QTest::newRow("double quote") << "ComboBox17"
                                   << R"(e")"
-                                  << R"(bind "e"" "+use")";
+                                  << R"(bind "e" "+use")";
+    QTest::newRow("commands in quotes") << "ComboBox1"
+                                        << R"(w";quit;")"
+                                        << R"(bind "w;quit;" "+forward")";
+    QTest::newRow("line ends and controls") << "ComboBox1"
+                                            << "w\r\n\t\x01\x7f"
+                                            << R"(bind "w" "+forward")";
     QTest::newRow("capitals") << "ComboBox18"
                               << "T"
                               << R"(bind "T" "impulse 201")";
@@ -290,25 +299,89 @@ void TestGenerator::sameKeyTwiceGivesTwoBinds()
 
 void TestGenerator::playerNameInItsThreePlaces_data()
 {
+    // The comment, the setting and the echo line; the game reads each as one
+    // command with the name as its value.
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "unnamed";
-    QTest::newRow("two words") << "Big Boss";
-    QTest::newRow("quotes and blanks") << R"( "quoted" ;bind x )";
-    QTest::newRow("non-ASCII") << QStringLiteral("Игрок");
-    QTest::newRow("empty") << "";
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("echo");
+    QTest::newRow("plain") << "unnamed"
+                           << "//For unnamed"
+                           << "name unnamed"
+                           << "echo ** ==unnamed== config loaded **";
+    QTest::newRow("two words") << "Big Boss"
+                               << "//For Big Boss"
+                               << R"(name "Big Boss")"
+                               << "echo ** ==Big Boss== config loaded **";
+    QTest::newRow("a command after a semicolon") << "Bob;quit"
+                                                 << R"(//For "Bob;quit")"
+                                                 << R"(name "Bob;quit")"
+                                                 << R"(echo "** ==Bob;quit== config loaded **")";
+    QTest::newRow("a word of its own") << "Bob:Smith"
+                                       << "//For Bob:Smith"
+                                       << R"(name "Bob:Smith")"
+                                       << R"(echo "** ==Bob:Smith== config loaded **")";
+    QTest::newRow("brackets and an apostrophe") << "{Bob's}(1)"
+                                                << "//For {Bob's}(1)"
+                                                << R"x(name "{Bob's}(1)")x"
+                                                << R"x(echo "** =={Bob's}(1)== config loaded **")x";
+    QTest::newRow("a comment inside") << "a//b"
+                                      << "//For a//b"
+                                      << R"(name "a//b")"
+                                      << R"(echo "** ==a//b== config loaded **")";
+    QTest::newRow("quotes and blanks") << R"( "quoted" ;bind x )"
+                                       << R"(//For " quoted ;bind x ")"
+                                       << R"(name " quoted ;bind x ")"
+                                       << R"(echo "** == quoted ;bind x == config loaded **")";
+    QTest::newRow("a second line pasted") << "Bob\nconnect 10.9.8.7"
+                                          << "//For Bobconnect 10.9.8.7"
+                                          << R"(name "Bobconnect 10.9.8.7")"
+                                          << "echo ** ==Bobconnect 10.9.8.7== config loaded **";
+    QTest::newRow("non-ASCII") << QStringLiteral("Игрок") << QStringLiteral("//For Игрок")
+                               << QStringLiteral("name Игрок")
+                               << QStringLiteral("echo ** ==Игрок== config loaded **");
+    QTest::newRow("empty") << ""
+                           << "//For "
+                           << "name "
+                           << "echo ** ==== config loaded **";
 }
 
 void TestGenerator::playerNameInItsThreePlaces()
 {
     QFETCH(QString, name);
+    QFETCH(QString, comment);
+    QFETCH(QString, setting);
+    QFETCH(QString, echo);
     MapReader reader;
     reader.texts["Edit1"] = name.toStdString();
     const LineCollector script = run(reader);
-    const std::string raw = name.toStdString();
-    QCOMPARE(script.lines[1], "//For " + raw);
-    QVERIFY(script.contains("name " + raw));
-    QCOMPARE(script.lines[script.lines.size() - 4], "echo ** ==" + raw + "== config loaded **");
+    QCOMPARE(script.lines[1], comment.toStdString());
+    QVERIFY2(script.contains(setting.toStdString()), qPrintable(setting));
+    QCOMPARE(script.lines[script.lines.size() - 4], echo.toStdString());
     QCOMPARE(script.lines.back(), std::string("speak hello"));
+}
+
+// For texts of every kind, in every place the script carries one (key
+// boxes, the name, the date, the value fields, every game setting): the
+// game's console reads the same commands as with a plain text there, and the
+// text, less what cannot live in a console word, as the value.
+void TestGenerator::everyCarriedTextIsItsLinesValue()
+{
+    bindsmith::testing::CarriedTextMaker texts(2027);
+    for (const bindsmith::testing::TextCarrier& carrier : bindsmith::testing::textCarriers()) {
+        const std::string place = carrier.gameSetting
+                                      ? std::string(gameSettings()[*carrier.gameSetting].name)
+                                      : std::string(carrier.row->control);
+        const bindsmith::testing::CarriedTextCheck check(carrier);
+        for (int run = 0; run < 40; ++run) {
+            const std::string text = texts.next();
+            const std::string fault = check.faultOf(text);
+            QVERIFY2(fault.empty(),
+                     qPrintable(QString::fromStdString(place) + QStringLiteral(": ")
+                                + QString::fromStdString(fault) + QStringLiteral(", given ")
+                                + QByteArray::fromStdString(text).toPercentEncoding(" ;/:{}()'")));
+        }
+    }
 }
 
 void TestGenerator::dateAndValueFieldsKeepTheirBlank()

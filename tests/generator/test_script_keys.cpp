@@ -138,6 +138,7 @@ private Q_SLOTS:
     void aClashEndsWhenEitherBoxChanges();
     void finalTable_data();
     void finalTable();
+    void textsSpellingCommandsBindNothing();
     void hintsHoldForAnyChoices();
 };
 
@@ -183,12 +184,13 @@ void TestScriptKeys::hints_data()
         << QStringList{"ComboBox25=3", "ComboBox31=3"}
         << QStringList{"ComboBox25: 3 clashes with ComboBox31, 3 overridden by slot3",
                        "ComboBox31: 3 clashes with ComboBox25, 3 overridden by slot3"};
-    QTest::newRow("the sensitivity line binds the key again")
-        << QStringList{"Edit4=4;bind w kill"} << QStringList{"ComboBox1: w overridden by kill"};
-    // The name goes last into the echo line, whose end joins the bind's words.
-    QTest::newRow("the name binds the key again")
-        << QStringList{"Edit1=x;bind w kill"}
-        << QStringList{"ComboBox1: w overridden by kill== config loaded **"};
+    // A text is its line's value, quoted: a bind in it runs nowhere.
+    QTest::newRow("a bind in the sensitivity binds nothing")
+        << QStringList{"Edit4=4;bind w kill"} << QStringList{};
+    QTest::newRow("a bind in the name binds nothing")
+        << QStringList{"Edit1=x;bind w kill"} << QStringList{};
+    QTest::newRow("a bind in the date binds nothing")
+        << QStringList{"Edit8=x;bind w kill"} << QStringList{};
 
     QTest::newRow("blank inside") << QStringList{"ComboBox8=mouse 4"}
                                   << QStringList{"ComboBox8: unknown key"};
@@ -206,6 +208,9 @@ void TestScriptKeys::hints_data()
         << QStringList{"ComboBox14=\""} << QStringList{"ComboBox14: unknown key"};
     QTest::newRow("a double quote breaks the line")
         << QStringList{"ComboBox14=k\" \"kill"} << QStringList{"ComboBox14: unknown key"};
+    // Written `bind "w;quit;" "+forward"`: the game knows no such key.
+    QTest::newRow("commands in a key box are its key")
+        << QStringList{"ComboBox1=w\";quit;\""} << QStringList{"ComboBox1: unknown key"};
     QTest::newRow("a key the lists do not offer")
         << QStringList{"ComboBox14=MWHEELDOWN"} << QStringList();
     QTest::newRow("a character the lists do not offer")
@@ -282,19 +287,25 @@ void TestScriptKeys::finalTable_data()
     QTest::newRow("a key no box chose") << QStringList() << "x"
                                         << ""
                                         << "";
-    QTest::newRow("bound by the sensitivity line")
-        << QStringList{"Edit4=4;bind mwheelup invnext"} << "mwheelup"
-        << "invnext"
-        << "Edit4";
-    QTest::newRow("unbound by the sensitivity line") << QStringList{"Edit4=4;unbind w"} << "w"
-                                                     << ""
-                                                     << "";
-    QTest::newRow("all unbound by the sensitivity line") << QStringList{"Edit4=4;unbindall"} << "w"
-                                                         << ""
-                                                         << "";
-    QTest::newRow("bound again after all were unbound") << QStringList{"Edit4=4;unbindall"} << "1"
-                                                        << "slot1"
-                                                        << "";
+}
+
+// A text that spells commands is its line's value: the game's keys end as
+// with the standard choices, whichever box holds it.
+void TestScriptKeys::textsSpellingCommandsBindNothing()
+{
+    const auto bindings = [](const QStringList& changes) {
+        QStringList all;
+        for (const KeyBinding& binding : readScriptKeys(standardWith(changes)).bindings)
+            all << qs(binding.key) + '=' + qs(binding.command) + '@' + qs(binding.control);
+        return all;
+    };
+    const QStringList standard = bindings({});
+    QVERIFY(!standard.isEmpty());
+    for (const char* change :
+         {"Edit4=4;bind mwheelup invnext", "Edit4=4;unbind w", "Edit5=4;unbindall",
+          "Edit2=600\nunbindall", "Edit1=x\nbind w kill", "Edit1=x\";bind w kill;\"",
+          "Edit8=1.1.2027;unbind w", "Edit8=//x\rbind w kill"})
+        QCOMPARE(bindings({QString::fromUtf8(change)}), standard);
 }
 
 void TestScriptKeys::finalTable()

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <set>
 
@@ -296,16 +297,20 @@ private Q_SLOTS:
     void roundTripGivesTheSameScript_data();
     void roundTripGivesTheSameScript();
     void roundTripOverRandomStates();
-    void settingsTypedWithBlanksOrACommentReadAsTheGameDoes_data();
-    void settingsTypedWithBlanksOrACommentReadAsTheGameDoes();
+    void settingsTypedWithBlanksOrACommentReachTheGameWhole_data();
+    void settingsTypedWithBlanksOrACommentReachTheGameWhole();
     void survivesBadInput_data();
     void survivesBadInput();
     void onePassReadsAsTwo_data();
     void onePassReadsAsTwo();
+    void aScriptHarmlessInTheGameStaysHarmless_data();
+    void aScriptHarmlessInTheGameStaysHarmless();
 };
 
 void TestScriptReader::consoleReadsCommands_data()
 {
+    // Each row as the game's console reads it: the command buffer cuts the
+    // text into commands, then each command is cut into words.
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("commands");
     QTest::newRow("words at blanks and tabs")
@@ -323,20 +328,49 @@ void TestScriptReader::consoleReadsCommands_data()
     QTest::newRow("quote inside a word guards a semicolon")
         << QByteArray(R"(a"b;c" d)") << QStringList{R"(1:a"b;c" d)"};
     QTest::newRow("empty commands") << QByteArray(" ; ;\t;") << QStringList{};
-    QTest::newRow("comment after a command")
-        << QByteArray("bind w +forward // walk; bind s +back") << QStringList{"1:bind w +forward"};
-    QTest::newRow("comment glued to a word") << QByteArray("echo a//b") << QStringList{"1:echo a"};
+    // The buffer knows no comments: a `;` after `//` ends the comment.
+    QTest::newRow("semicolon ends a comment after a command")
+        << QByteArray("bind w +forward // walk; bind s +back")
+        << QStringList{"1:bind w +forward", "1:bind s +back"};
+    QTest::newRow("semicolon ends a comment line")
+        << QByteArray(R"(// old; bind x "+jump")") << QStringList{R"(1:bind x "+jump")"};
+    QTest::newRow("quotes count in a comment")
+        << QByteArray(R"(//alias a "b; c")") << QStringList{};
+    QTest::newRow("a comment's quote guards a later semicolon")
+        << QByteArray(R"(// it"s; quit)") << QStringList{};
+    // Words: `//` is a comment only where a word would start.
+    QTest::newRow("comment glued to a word")
+        << QByteArray("echo a//b") << QStringList{"1:echo a//b"};
+    QTest::newRow("comment after a word") << QByteArray("echo a //b") << QStringList{"1:echo a"};
+    QTest::newRow("comment right after a quoted word")
+        << QByteArray(R"(echo "a"//b)") << QStringList{R"(1:echo "a")"};
     QTest::newRow("comment inside quotes")
         << QByteArray(R"(echo "a//b" // c)") << QStringList{R"(1:echo "a//b")"};
     QTest::newRow("comment line") << QByteArray("// bind w +forward") << QStringList{};
     QTest::newRow("one slash") << QByteArray("echo a/b") << QStringList{"1:echo a/b"};
-    QTest::newRow("LF, CR LF and CR")
-        << QByteArray("a\nb\r\nc\rd") << QStringList{"1:a", "2:b", "3:c", "4:d"};
-    QTest::newRow("empty lines count") << QByteArray("\n\r\n\ra") << QStringList{"4:a"};
-    QTest::newRow("CR CR ends two lines") << QByteArray("a\r\rb") << QStringList{"1:a", "3:b"};
-    QTest::newRow("LF CR ends two lines") << QByteArray("a\n\rb") << QStringList{"1:a", "3:b"};
+    // Outside quotes these are words of their own.
+    QTest::newRow("colon is a word")
+        << QByteArray("name Bob:Smith") << QStringList{"1:name Bob : Smith"};
+    QTest::newRow("brackets and apostrophe are words")
+        << QByteArray("say {a}(b)'c") << QStringList{"1:say { a } ( b ) ' c"};
+    QTest::newRow("inside quotes they are text")
+        << QByteArray(R"(name "Bob:{x}")") << QStringList{R"(1:name "Bob:{x}")"};
+    QTest::newRow("a word of its own before a comment")
+        << QByteArray("a://b") << QStringList{"1:a :"};
+    // Only LF ends a line; CR and the other controls are blanks.
+    QTest::newRow("LF and CR LF") << QByteArray("a\nb\r\nc") << QStringList{"1:a", "2:b", "3:c"};
+    QTest::newRow("lone CR ends no line") << QByteArray("bind j \"+duck\"\rbind k \"+reload\"")
+                                          << QStringList{R"(1:bind j "+duck" bind k "+reload")"};
+    QTest::newRow("CR inside a word parts it") << QByteArray("ab\rcd") << QStringList{"1:ab cd"};
+    QTest::newRow("controls are blanks")
+        << QByteArray("a\x01\x1f b\x7f") << QStringList{"1:a b\x7f"};
+    QTest::newRow("empty lines count") << QByteArray("\n\r\n\na") << QStringList{"4:a"};
     QTest::newRow("line end at the end") << QByteArray("a\r\n") << QStringList{"1:a"};
-    QTest::newRow("unbalanced quote runs to the line end")
+    // The game reads a file as a C string.
+    QTest::newRow("nothing after a NUL")
+        << QByteArray("a\nb\0c\nd", 8) << QStringList{"1:a", "2:b"};
+    QTest::newRow("NUL at the start") << QByteArray("\0quit", 5) << QStringList{};
+    QTest::newRow("unbalanced quote runs to the command end")
         << QByteArray(R"(bind "w +forward; x // y)")
         << QStringList{R"(1:bind "w +forward; x // y")"};
     QTest::newRow("unbalanced quote stops at the line end")
@@ -346,6 +380,27 @@ void TestScriptReader::consoleReadsCommands_data()
         << QStringList{R"(1:alias go "bind w +forward; +jump")"};
     QTest::newRow("letter case kept") << QByteArray(R"(BIND "TAB" "+ShowScores")")
                                       << QStringList{R"(1:BIND "TAB" "+ShowScores")"};
+    // The buffer's longest command: the character after it is dropped and
+    // the rest, its quotes counted afresh, is a command of its own.
+    QTest::newRow("longest command kept whole")
+        << "echo" + QByteArray(1018, ' ') + "b" << QStringList{"1:echo b"};
+    QTest::newRow("a longer command is cut")
+        << "echo" + QByteArray(1018, ' ') + "bxquit" << QStringList{"1:echo b", "1:quit"};
+    QTest::newRow("the rest counts its quotes afresh")
+        << "echo \"" + QByteArray(1017, 'a') + "x;quit\"" << QStringList{"1:echo", "1:quit\""};
+    QTest::newRow("the dropped character is the last")
+        << "echo" + QByteArray(1018, ' ') + "bc\nd" << QStringList{"1:echo b", "2:d"};
+    // The words: at most 80; a word of 515 characters or more ends them.
+    QTest::newRow("eighty words at most")
+        << QByteArray("w").repeated(1) + QByteArray(" w").repeated(84)
+        << QStringList{"1:" + QStringList(QVector<QString>(80, "w")).join(' ')};
+    QTest::newRow("a word of 514 characters is kept")
+        << "echo " + QByteArray(514, 'a') + " b"
+        << QStringList{"1:echo " + QString(514, 'a') + " b"};
+    QTest::newRow("a word of 515 characters ends the words")
+        << "echo x " + QByteArray(515, 'a') + " b" << QStringList{"1:echo x"};
+    QTest::newRow("a quoted word of 515 characters too")
+        << "name \"" + QByteArray(515, 'a') + "\"" << QStringList{"1:name"};
     QTest::newRow("empty text") << QByteArray() << QStringList{};
 }
 
@@ -361,32 +416,41 @@ void TestScriptReader::consoleReadsCommands()
 
 void TestScriptReader::settingValueAsTheGameReadsIt_data()
 {
+    // A setting takes the first word after its name, as the console cuts
+    // words.
     QTest::addColumn<QByteArray>("rest");
     QTest::addColumn<QByteArray>("value");
     QTest::newRow("plain word") << QByteArray("3") << QByteArray("3");
     QTest::newRow("quoted as the game writes it")
         << QByteArray(R"("2.500000")") << QByteArray("2.500000");
     QTest::newRow("blanks and tabs at both ends") << QByteArray(" \t  3 \t ") << QByteArray("3");
+    QTest::newRow("CR at the end") << QByteArray("3\r") << QByteArray("3");
     QTest::newRow("comment after it") << QByteArray("3 // mouse speed") << QByteArray("3");
-    QTest::newRow("comment glued to it") << QByteArray("3//x") << QByteArray("3");
+    QTest::newRow("comment glued to it is part of the word")
+        << QByteArray("3//x") << QByteArray("3//x");
     QTest::newRow("quoted, then a comment")
         << QByteArray(R"(  "0.8"   // loud)") << QByteArray("0.8");
     QTest::newRow("comment inside quotes") << QByteArray(R"("a // b")") << QByteArray("a // b");
-    QTest::newRow("quote inside a word guards a comment")
+    QTest::newRow("a quote inside a word is part of it")
         << QByteArray(R"(a"//"b // c)") << QByteArray(R"(a"//"b)");
-    QTest::newRow("comment after an unclosed quote stays")
-        << QByteArray(R"("Lazy // Fox)") << QByteArray(R"("Lazy // Fox)");
+    QTest::newRow("unclosed quote runs to the end")
+        << QByteArray(R"("Lazy // Fox)") << QByteArray("Lazy // Fox");
     QTest::newRow("blanks inside the quotes stay")
         << QByteArray(R"( " Lazy Fox " )") << QByteArray(" Lazy Fox ");
-    QTest::newRow("two quoted words stay as written")
-        << QByteArray(R"("255 0" "0")") << QByteArray(R"("255 0" "0")");
-    QTest::newRow("quote inside the word stays")
-        << QByteArray(R"("a"b")") << QByteArray(R"("a"b")");
-    QTest::newRow("semicolon stays") << QByteArray("a; m_filter 1") << QByteArray("a; m_filter 1");
+    QTest::newRow("first of two words") << QByteArray("John Smith") << QByteArray("John");
+    QTest::newRow("first of two quoted words")
+        << QByteArray(R"("255 0" "0")") << QByteArray("255 0");
+    QTest::newRow("a quoted word ends at its quote") << QByteArray(R"("a"b")") << QByteArray("a");
+    QTest::newRow("a colon is a word of its own") << QByteArray("Bob:Smith") << QByteArray("Bob");
+    QTest::newRow("a bracket first") << QByteArray("(Bob)") << QByteArray("(");
+    QTest::newRow("semicolon ends the command") << QByteArray("a; m_filter 1") << QByteArray("a");
+    QTest::newRow("semicolon inside quotes")
+        << QByteArray(R"("Bob;quit")") << QByteArray("Bob;quit");
     QTest::newRow("empty quotes") << QByteArray(R"("")") << QByteArray();
-    QTest::newRow("lone quote") << QByteArray(R"(")") << QByteArray(R"(")");
+    QTest::newRow("lone quote") << QByteArray(R"(")") << QByteArray();
     QTest::newRow("only a comment") << QByteArray("  // none") << QByteArray();
-    QTest::newRow("a single slash is text") << QByteArray("a/b /") << QByteArray("a/b /");
+    QTest::newRow("a single slash is text") << QByteArray("a/b /") << QByteArray("a/b");
+    QTest::newRow("nothing after a semicolon") << QByteArray("; 3") << QByteArray();
     QTest::newRow("nothing") << QByteArray() << QByteArray();
 }
 
@@ -539,8 +603,16 @@ void TestScriptReader::readsEachRowKind_data()
     QTest::newRow("two binds of a command on one line, the later")
         << QByteArray("bind a +jump; bind b +jump") << QStringList{"ComboBox5=b"}
         << QStringList{"ComboBox5=a@1"};
-    QTest::newRow("set in table order") << QByteArray("bind s +back\rbind w +forward")
+    QTest::newRow("set in table order") << QByteArray("bind s +back\nbind w +forward")
                                         << QStringList{"ComboBox1=w", "ComboBox2=s"} << none;
+    // A lone CR is a blank: s is bound to "+back bind w +forward".
+    QTest::newRow("a lone CR joins two binds")
+        << QByteArray("bind s +back\rbind w +forward") << none << none;
+    // The game runs `bind x "+jump"` after the comment's `;`.
+    QTest::newRow("a semicolon ends a comment")
+        << QByteArray(R"(// old; bind w "+forward")") << QStringList{"ComboBox1=w"} << none;
+    QTest::newRow("nothing after a NUL runs")
+        << QByteArray("bind w +forward\n\0bind s +back", 30) << QStringList{"ComboBox1=w"} << none;
     QTest::newRow("comment after a bind")
         << QByteArray("bind w +forward // walk") << QStringList{"ComboBox1=w"} << none;
     QTest::newRow("bind in a comment") << QByteArray("// bind w +forward") << none << none;
@@ -548,11 +620,13 @@ void TestScriptReader::readsEachRowKind_data()
         << QByteArray(R"(alias go "bind w +forward")") << none << none;
     QTest::newRow("slot bind") << QByteArray(R"(bind "1" "slot1")") << none << none;
     QTest::newRow("bind without command") << QByteArray("bind w") << none << none;
-    QTest::newRow("double quote in a key")
-        << QByteArray(R"(bind "a"b" "+use")") << QStringList{R"(ComboBox17=a"b)"} << none;
-    QTest::newRow("commands spelt by a key do not count")
+    // Words `bind`, `a`, `b"`, `+use`: the key a gets `b" +use`.
+    QTest::newRow("a double quote in a key breaks its bind")
+        << QByteArray(R"(bind "a"b" "+use")") << none << none;
+    // The game runs `bind "x"`, `net_graph 3` and `"" "+showscores"`.
+    QTest::newRow("commands spelt by a key run")
         << QByteArray(R"(bind "x"; net_graph 3; "" "+showscores")")
-        << QStringList{R"(ComboBox29=x"; net_graph 3; ")"} << none;
+        << QStringList{"CheckBox6: ticked"} << none;
 
     // Value and framed rows.
     QTest::newRow("value as the game writes it")
@@ -572,13 +646,31 @@ void TestScriptReader::readsEachRowKind_data()
     QTest::newRow("name from its three places, last counts")
         << QByteArray("echo ** ==C== config loaded **\n//For A\nname B") << QStringList{"Edit1=B"}
         << none;
-    QTest::newRow("value keeps the rest of its line up to a comment")
-        << QByteArray(R"(name a; m_filter 1 // "x")") << QStringList{R"(Edit1=a; m_filter 1)"}
+    // The game sets the name to `a`, then runs `m_filter 1`.
+    QTest::newRow("a semicolon ends a value")
+        << QByteArray(R"(name a; m_filter 1 // "x")") << QStringList{"Edit1=a", "CheckBox3: ticked"}
         << none;
+    // The game: a setting takes the first word after its name, and `:` is
+    // a word of its own, so the name is `Bob`.
+    QTest::newRow("a value takes its first word")
+        << QByteArray("name Bob:Smith John") << QStringList{"Edit1=Bob"} << none;
+    // The game: the `;` inside quotes ends nothing.
+    QTest::newRow("a quoted value keeps its semicolon")
+        << QByteArray(R"(name "Bob;quit")") << QStringList{"Edit1=Bob;quit"} << none;
+    // The game: the comment ends at the `;`, and w is bound.
+    QTest::newRow("a comment's text up to its semicolon")
+        << QByteArray("//For Bob;bind w +forward") << QStringList{"Edit1=Bob", "ComboBox1=w"}
+        << none;
+    // The game: one command, wholly a comment.
+    QTest::newRow("a quoted comment keeps its semicolon")
+        << QByteArray(R"(//For "Bob;quit")") << QStringList{"Edit1=Bob;quit"} << none;
+    // The game prints `** ==Bob;quit== config loaded **`.
+    QTest::newRow("a quoted echo line") << QByteArray(R"(echo "** ==Bob;quit== config loaded **")")
+                                        << QStringList{"Edit1=Bob;quit"} << none;
     QTest::newRow("comment line keeps its slashes and blanks")
         << QByteArray("//For a // b ") << QStringList{"Edit1=a // b "} << none;
-    QTest::newRow("two quoted words stay as written")
-        << QByteArray(R"(name "a" "b")") << QStringList{R"(Edit1="a" "b")"} << none;
+    QTest::newRow("the first of two quoted words")
+        << QByteArray(R"(name "a" "b")") << QStringList{"Edit1=a"} << none;
     QTest::newRow("empty value") << QByteArray("name ") << QStringList{"Edit1="} << none;
     QTest::newRow("no blank after the name") << QByteArray("sensitivity") << none << none;
     QTest::newRow("player name comment")
@@ -922,20 +1014,24 @@ void TestScriptReader::roundTripOverRandomStates()
     }
 }
 
-void TestScriptReader::settingsTypedWithBlanksOrACommentReadAsTheGameDoes_data()
+void TestScriptReader::settingsTypedWithBlanksOrACommentReachTheGameWhole_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QByteArray>("read");
-    QTest::newRow("blanks after") << "Edit4" << QByteArray("2.5  ") << QByteArray("2.5");
-    QTest::newRow("blank before") << "Edit5" << QByteArray(" 1.2") << QByteArray("1.2");
-    QTest::newRow("comment") << "Edit2" << QByteArray("600 // fast") << QByteArray("600");
-    QTest::newRow("comment glued") << "Edit4" << QByteArray("3//x") << QByteArray("3");
+    // Written in double quotes, the game and reading back get them whole.
+    QTest::newRow("blanks after") << "Edit4" << QByteArray("2.5  ") << QByteArray("2.5  ");
+    QTest::newRow("blank before") << "Edit5" << QByteArray(" 1.2") << QByteArray(" 1.2");
+    QTest::newRow("comment") << "Edit2" << QByteArray("600 // fast") << QByteArray("600 // fast");
+    QTest::newRow("comment glued") << "Edit4" << QByteArray("3//x") << QByteArray("3//x");
+    QTest::newRow("two words") << "Edit2" << QByteArray("600 1") << QByteArray("600 1");
+    QTest::newRow("a command after it") << "Edit4" << QByteArray("3;quit") << QByteArray("3;quit");
+    // A double quote cannot live in a console word: it is left out.
     QTest::newRow("quoted with blanks inside")
         << "Edit5" << QByteArray(R"(" 1 ")") << QByteArray(" 1 ");
 }
 
-void TestScriptReader::settingsTypedWithBlanksOrACommentReadAsTheGameDoes()
+void TestScriptReader::settingsTypedWithBlanksOrACommentReachTheGameWhole()
 {
     QFETCH(QString, field);
     QFETCH(QByteArray, typed);
@@ -945,7 +1041,7 @@ void TestScriptReader::settingsTypedWithBlanksOrACommentReadAsTheGameDoes()
     const RoundTrip trip = roundTrip(state);
     MapReader expected = state;
     expected.texts[field.toStdString()] = read.toStdString();
-    QVERIFY(trip.first != trip.second);
+    QVERIFY2(trip.first == trip.second, qPrintable(firstDifference(trip.first, trip.second)));
     const std::string wanted = generated(expected);
     QVERIFY2(trip.second == wanted, qPrintable(firstDifference(wanted, trip.second)));
 }
@@ -963,21 +1059,18 @@ void TestScriptReader::survivesBadInput_data()
     QTest::newRow("4 MiB of random bytes") << noise << false << QStringList{};
 
     QTest::newRow("a million double quotes") << QByteArray(1'000'000, '"') << true << QStringList{};
-    // Half a million empty words: the first is the key, the others and the
-    // command join to blanks and +jump.
+    // Cut at the console's longest command: the bind's words are empty
+    // ones, and +jump ends a later piece that starts with empty words too.
     QTest::newRow("a bind of a million double quotes")
         << QByteArray("bind ") + QByteArray(1'000'000, '"') + QByteArray(" +jump") << true
-        << QStringList{"ComboBox5="};
+        << QStringList{};
     QTest::newRow("a million semicolons") << QByteArray(1'000'000, ';') << true << QStringList{};
     QTest::newRow("a million line ends") << QByteArray(1'000'000, '\n') << true << QStringList{};
 
-    // NUL is a byte like any other, in a key, a value or a word of its own.
-    static constexpr char nul[] = "bind \"a\0b\" \"+jump\"\n\0\0\0\nname \0x\0";
-    static constexpr char edit1[] = "Edit1=\0x\0";
-    static constexpr char jump[] = "ComboBox5=a\0b";
+    // The game reads the file as a C string: nothing after the first NUL.
+    static constexpr char nul[] = "bind \"a\" \"+jump\"\nname x\0\nbind b +duck\0";
     QTest::newRow("NUL bytes") << QByteArray(nul, sizeof nul - 1) << true
-                               << QStringList{qs({edit1, sizeof edit1 - 1}),
-                                              qs({jump, sizeof jump - 1})};
+                               << QStringList{"Edit1=x", "ComboBox5=a"};
 }
 
 void TestScriptReader::survivesBadInput()
@@ -1034,4 +1127,49 @@ void TestScriptReader::onePassReadsAsTwo()
 }
 
 QTEST_APPLESS_MAIN(TestScriptReader)
+void TestScriptReader::aScriptHarmlessInTheGameStaysHarmless_data()
+{
+    // Scripts from a friend that run no command of their own in the game.
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("a quoted name") << QByteArray(R"(name "Bob;quit")");
+    QTest::newRow("a key holding commands in its word") << QByteArray("bind k\";quit;\" +attack");
+    QTest::newRow("a quoted comment") << QByteArray(R"(//For "x;connect 10.9.8.7")");
+    QTest::newRow("quoted values")
+        << QByteArray("sensitivity \"2;exec evil.cfg\"\nzoom_sensitivity_ratio \"1;say hi\"\n"
+                      "scr_conspeed \"600;kill\"\n//Your config was created \"1;disconnect\"");
+    QTest::newRow("a quoted echo") << QByteArray(R"(echo "** ==a;quit== config loaded **")");
+    QTest::newRow("a quoted game setting") << QByteArray(R"(rate "25000;quit")");
+}
+
+void TestScriptReader::aScriptHarmlessInTheGameStaysHarmless()
+{
+    // Read into the choices and written again, the script runs no command
+    // the standard script does not.
+    QFETCH(QByteArray, script);
+    const auto commandNames = [](std::string_view text) {
+        std::set<std::string> names;
+        for (const ConsoleCommand& command : readConsoleCommands(text)) {
+            std::string name(command.words.front().text);
+            std::ranges::transform(name, name.begin(), [](unsigned char c) {
+                return static_cast<char>(std::tolower(c));
+            });
+            names.insert(std::move(name));
+        }
+        return names;
+    };
+    const std::set<std::string> standard = commandNames(generated(MapReader::standard()));
+    MapReader controls = MapReader::standard();
+    MapWriter writer(controls);
+    GameSettingValues settings;
+    GameSettingsReading settingsReading;
+    readScript(bytes(script), writer, settingsReading);
+    // Each script sets something, so that its texts really go into the script.
+    const std::size_t settingsRead = settingsReading.finish(settings);
+    QVERIFY(!writer.calls.empty() || settingsRead > 0);
+    LineCollector written;
+    generate(controls, settings, written);
+    for (const std::string& name : commandNames(written.fileText()))
+        QVERIFY2(standard.contains(name), name.c_str());
+}
+
 #include "test_script_reader.moc"

@@ -212,9 +212,14 @@ void TestKeyHints::hintsOfEachKind_data()
                                    << "space " << QStringList{"ComboBox5"} << "no key \"space \"";
     QTest::newRow("no such function key") << "ComboBox29"
                                           << "F13" << QStringList{"ComboBox29"} << "no key \"F13\"";
-    QTest::newRow("the sensitivity binds a chosen key")
-        << "Edit4"
-        << "4;bind w kill" << QStringList{"ComboBox1"} << "to \"kill\"";
+    // The sensitivity is its line's value, quoted: the bind in it runs nowhere.
+    QTest::newRow("a bind in the sensitivity") << "Edit4"
+                                               << "4;bind w kill" << QStringList() << "";
+    // Its line keeps the commands inside the key's quotes: the game knows no
+    // such key, prints an error and binds nothing.
+    QTest::newRow("commands as a key")
+        << "ComboBox1"
+        << "w;quit;" << QStringList{"ComboBox1"} << "no key \"w;quit;\"";
     QTest::newRow("a box that writes no line") << "ComboBox12"
                                                << "w" << QStringList() << "";
     QTest::newRow("a key the lists do not offer") << "ComboBox14"

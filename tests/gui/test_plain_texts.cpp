@@ -6,12 +6,9 @@
 // reading it would block, so a writer comes and goes whenever something
 // opens it, and the test sees that it had to.
 #include "gui_fixture.h"
-#include "key_map_view.h"
-#include "keyboard_map.h"
 #include "pipe_rescue.h"
 #include "qt_prompts.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -187,39 +184,6 @@ const Place kPlaces[] = {
          QVERIFY(gui.showMainWindow());
          shown.given = forward->accessibleDescription();
          hover(*forward, forward->rect().center(), shown);
-     }},
-    {"the hint on a key box a later line takes",
-     [](GuiFixture& gui, const QString& name, Shown& shown) {
-         gui.build();
-         QVERIFY(gui.trigger(QStringLiteral("Standart")));
-         gui.find<QLineEdit>(QStringLiteral("Edit4"))
-             ->setText(QStringLiteral("4;bind w \"%1\"").arg(name));
-         auto* forward = gui.find<QComboBox>(QStringLiteral("ComboBox1"));
-         QVERIFY(gui.showMainWindow());
-         shown.given = forward->accessibleDescription();
-         hover(*forward, forward->rect().center(), shown);
-     }},
-    {"the keyboard map",
-     [](GuiFixture& gui, const QString& name, Shown& shown) {
-         gui.build();
-         QVERIFY(gui.trigger(QStringLiteral("Standart")));
-         gui.find<QLineEdit>(QStringLiteral("Edit4"))
-             ->setText(QStringLiteral("4;bind w \"%1\"").arg(name));
-         QVERIFY(gui.showMainWindow());
-         QVERIFY(gui.trigger(QStringLiteral("Keyboard map")));
-         TKeyboardMap& map = gui.windows->keyboardMap();
-         QVERIFY(QTest::qWaitForWindowExposed(&map));
-         keymap::KeyMapView& view = map.view();
-         const int key = view.indexOf("w");
-         QAccessibleInterface* keyForScreenReaders
-             = QAccessible::queryAccessibleInterface(&view)->child(key);
-         QVERIFY(keyForScreenReaders);
-         // A key too small for its word shows a mark instead, and its
-         // tooltip starts with the word.
-         const bool wordInTooltip = view.actionText(key) == QStringLiteral("\u2026");
-         shown.given = (wordInTooltip ? view.faceAt(key).action + u'\n' : QString())
-                       + keyForScreenReaders->text(QAccessible::Description);
-         hover(view, view.keyRect(key).center().toPoint(), shown);
      }},
 };
 

@@ -84,7 +84,7 @@ void TestReadChoices::theMenuItemFollowsStandart()
 void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
 {
     m_gui.trigger(QStringLiteral("Standart"));
-    m_gui.find<QLineEdit>("Edit1")->setText(QStringLiteral("Lazy \"Fox\""));
+    m_gui.find<QLineEdit>("Edit1")->setText(QStringLiteral("Lazy Fox;quit"));
     const QByteArray script = writtenScript();
 
     // Other choices: a key, a tick, a field, the colour.
@@ -103,7 +103,7 @@ void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
     QVERIFY2(m_gui.prompts.messages.constFirst().startsWith(QStringLiteral("Read ")),
              qPrintable(m_gui.prompts.messages.constFirst()));
     QCOMPARE(boxText("ComboBox5"), QStringLiteral("space"));
-    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Lazy \"Fox\""));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Lazy Fox;quit"));
     QCOMPARE(editorText().toUtf8(), script);
     QCOMPARE(m_gui.shownPage(), QStringLiteral("tab4"));
     QCOMPARE(m_gui.find<QPushButton>("Button7")->isEnabled(), saveEnabled);

@@ -109,8 +109,7 @@ void HintMarks::show(const ScriptKeys& keys)
     for (Box& box : m_boxes) {
         const KeyHint* hint = keys.hintOf(box.control);
         const QString reason
-            = hint ? hintText(*hint, QString::fromStdString(m_controls.text(box.control)), m_places)
-                   : QString();
+            = hint ? hintText(*hint, QString::fromStdString(hint->written), m_places) : QString();
         if (reason == box.reason)
             continue;
         pagesChanged |= reason.isEmpty() != box.reason.isEmpty();
