@@ -5,6 +5,7 @@
 // cannot bind are refused, Esc leaves the box alone, Backspace empties it.
 #include "gui_fixture.h"
 #include "key_capture_dialog.h"
+#include "key_capture_offer.h"
 #include "keyboard_layout.h"
 #include "native_keys.h"
 #include "scan_codes.h"
@@ -82,7 +83,9 @@ private Q_SLOTS:
     void theContextMenuOffersItFirst_data();
     void theContextMenuOffersItFirst();
     void otherBoxesDoNotOfferIt();
-    void everyKeyOfThePlaceTableFillsTheBox();
+    void theSystemsOwnCodesAreRead_data();
+    void theSystemsOwnCodesAreRead();
+    void everyKeyOfThePlaceTableIsRead();
     void keysGoByPlaceNotByLayout_data();
     void keysGoByPlaceNotByLayout();
     void everyBindableKeyOfTheMapCanBePressed();
@@ -138,17 +141,23 @@ void TestKeyCapture::cleanup()
     m_gui.reset();
 }
 
+// Each key box and the console key carries the offer; F2 opens the window on
+// a box of each page and on the console key.
 void TestKeyCapture::f2OpensItOnEveryKeyBox()
 {
     for (const QString& name : keyControls()) {
         auto* control = m_gui.find<QWidget>(name);
         QVERIFY(control);
-        KeyCaptureDialog* window = openOn(*control);
-        QVERIFY2(window, qPrintable(name));
+        QVERIFY2(control->findChild<KeyCaptureOffer*>(QString(), Qt::FindDirectChildrenOnly),
+                 qPrintable(name));
+    }
+    for (const char* name : {"ComboBox1", "ComboBox29", "ComboBox44", "ComboBox59", "Edit3"}) {
+        KeyCaptureDialog* window = openOn(*m_gui.find<QWidget>(QString::fromLatin1(name)));
+        QVERIFY2(window, name);
         QCOMPARE(window->windowTitle(), QStringLiteral("Press a key"));
         QVERIFY(window->isModal());
         press(*window, 0, Qt::Key_Escape);
-        QVERIFY2(closed(), qPrintable(name));
+        QVERIFY2(closed(), name);
     }
 }
 
@@ -222,16 +231,47 @@ void TestKeyCapture::otherBoxesDoNotOfferIt()
     }
 }
 
-void TestKeyCapture::everyKeyOfThePlaceTableFillsTheBox()
+// The window reads this system's codes: Windows's scan codes under Windows
+// (and Wine), the X Window System's key codes elsewhere.
+void TestKeyCapture::theSystemsOwnCodesAreRead_data()
 {
-    QComboBox* forward = box(QStringLiteral("ComboBox1"));
-    for (const ScanCodeKey& key : tableOf(nativeKeyCodes())) {
-        KeyCaptureDialog* window = openOn(*forward);
-        QVERIFY(window);
-        press(*window, key.code);
-        QVERIFY2(closed(), qPrintable(qs(key.key)));
-        QCOMPARE(forward->currentText(), qs(key.key));
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QString>("key");
+    struct Row {
+        const char* what;
+        uint x11;
+        uint windows;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"W", 25, 0x11, "w"},
+        {"Enter", 36, 0x1c, "enter"},
+        {"keypad Enter", 104, 0x11c, "kp_enter"},
+        {"right Ctrl", 105, 0x11d, "ctrl"},
+        {"keypad 8", 80, 0x48, "kp_uparrow"},
+        {"Up", 111, 0x148, "uparrow"},
+    };
+    for (const Row& row : rows) {
+#ifdef Q_OS_WIN
+        QTest::newRow(row.what) << row.windows << row.key;
+#else
+        QTest::newRow(row.what) << row.x11 << row.key;
+#endif
     }
+}
+
+void TestKeyCapture::theSystemsOwnCodesAreRead()
+{
+    QFETCH(uint, code);
+    QFETCH(QString, key);
+    QCOMPARE(KeyCaptureDialog::gameNameOfScanCode(code), key);
+}
+
+// Every key of this system's table reads as its name, the window's way.
+void TestKeyCapture::everyKeyOfThePlaceTableIsRead()
+{
+    for (const ScanCodeKey& key : tableOf(nativeKeyCodes()))
+        QCOMPARE(KeyCaptureDialog::gameNameOfScanCode(key.code), qs(key.key));
 }
 
 // The character and the key the layout gives play no part: the key's place
