@@ -123,21 +123,13 @@ void KeyCaptureDialog::keyPressed(const QKeyEvent& event)
         choose(QString());
         return;
     }
-    const QString key = gameNameOfScanCode(event.nativeScanCode());
-    if (key.isEmpty())
-        refuse();
-    else
-        choose(key);
+    chooseOrRefuse(gameNameOfScanCode(event.nativeScanCode()));
 }
 
 void KeyCaptureDialog::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    const QString key = gameNameOfButton(event->button());
-    if (key.isEmpty())
-        refuse();
-    else
-        choose(key);
+    chooseOrRefuse(gameNameOfButton(event->button()));
 }
 
 void KeyCaptureDialog::wheelEvent(QWheelEvent* event)
@@ -164,6 +156,14 @@ void KeyCaptureDialog::choose(const QString& key)
         return; // a second event of the same press, after the choice
     Q_EMIT keyChosen(key);
     accept();
+}
+
+void KeyCaptureDialog::chooseOrRefuse(const QString& key)
+{
+    if (key.isEmpty())
+        refuse();
+    else
+        choose(key);
 }
 
 void KeyCaptureDialog::refuse()

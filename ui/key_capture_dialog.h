@@ -41,6 +41,8 @@ private:
     void keyPressed(const QKeyEvent& event);
     void choose(const QString& key);
     void refuse();
+    // A name of the game's: chosen; none: refused.
+    void chooseOrRefuse(const QString& key);
 
     QLabel* m_prompt;
     QLabel* m_refusal;

@@ -27,6 +27,27 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A key's place: what it is, the codes the two systems report for it, and
+// the game's name of the key there (none for a key the game cannot bind).
+struct Place {
+    const char* what;
+    uint x11;
+    uint windows;
+    const char* key = nullptr;
+};
+
+// One row of each place for each system.
+void addRows(std::span<const Place> places)
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QString>("key");
+    for (const Place& place : places) {
+        QTest::addRow("X11 %s", place.what) << Platform::X11 << place.x11 << place.key;
+        QTest::addRow("Windows %s", place.what) << Platform::Windows << place.windows << place.key;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Platform)
@@ -48,18 +69,8 @@ private Q_SLOTS:
 // under the layout the row names, and the game's name of the key.
 void TestScanCodes::keyAtCode_data()
 {
-    QTest::addColumn<Platform>("platform");
-    QTest::addColumn<uint>("code");
-    QTest::addColumn<QString>("key");
-
-    struct Row {
-        const char* what;
-        uint x11;
-        uint windows;
-        const char* key;
-    };
     // clang-format off
-    const Row rows[] = {
+    const Place rows[] = {
         // US layout
         {"US W", 25, 0x11, "w"}, {"US Z", 52, 0x2c, "z"}, {"US Y", 29, 0x15, "y"},
         {"US apostrophe left of Enter", 48, 0x28, "'"}, {"US backquote", 49, 0x29, "`"},
@@ -105,10 +116,7 @@ void TestScanCodes::keyAtCode_data()
         {"main /", 61, 0x35, "/"},
     };
     // clang-format on
-    for (const Row& row : rows) {
-        QTest::addRow("X11 %s", row.what) << Platform::X11 << row.x11 << row.key;
-        QTest::addRow("Windows %s", row.what) << Platform::Windows << row.windows << row.key;
-    }
+    addRows(rows);
 }
 
 void TestScanCodes::keyAtCode()
@@ -123,16 +131,8 @@ void TestScanCodes::keyAtCode()
 
 void TestScanCodes::refusedCodes_data()
 {
-    QTest::addColumn<Platform>("platform");
-    QTest::addColumn<uint>("code");
-
-    struct Row {
-        const char* what;
-        uint x11;
-        uint windows;
-    };
     // clang-format off
-    const Row rows[] = {
+    const Place rows[] = {
         {"left Windows key", 133, 0x15b}, {"right Windows key", 134, 0x15c},
         {"Menu key", 135, 0x15d}, {"Print Screen", 107, 0x137}, {"Scroll Lock", 78, 0x46},
         {"Num Lock", 77, 0x145}, {"keypad *", 63, 0x37},
@@ -140,10 +140,7 @@ void TestScanCodes::refusedCodes_data()
         {"no key", 0, 0}, {"beyond every key", 255, 0x1ff},
     };
     // clang-format on
-    for (const Row& row : rows) {
-        QTest::addRow("X11 %s", row.what) << Platform::X11 << row.x11;
-        QTest::addRow("Windows %s", row.what) << Platform::Windows << row.windows;
-    }
+    addRows(rows);
 }
 
 void TestScanCodes::refusedCodes()

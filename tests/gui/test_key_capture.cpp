@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace bindsmith;
 using bindsmith::testing::GuiFixture;
@@ -46,6 +47,16 @@ quint32 codeOf(std::string_view key)
             return entry.code;
     }
     qFatal("no code for %s", std::string(key).c_str());
+}
+
+// Of a key place's two codes, the one this system reports.
+uint native([[maybe_unused]] uint x11, [[maybe_unused]] uint windows)
+{
+#ifdef Q_OS_WIN
+    return windows;
+#else
+    return x11;
+#endif
 }
 
 // A press as the system reports it: the place's code, and the character and
@@ -166,20 +177,16 @@ void TestKeyCapture::theContextMenuOffersItFirst_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("fromTheKeyboard");
-    QTest::newRow("Forward, right click") << "ComboBox1"
-                                          << "Forward" << false;
-    QTest::newRow("Forward, Menu key") << "ComboBox1"
-                                       << "Forward" << true;
-    QTest::newRow("Previos weapon, right click") << "ComboBox15"
-                                                 << "Previos weapon" << false;
-    QTest::newRow("Defuse Kit, right click") << "ComboBox53"
-                                             << "Defuse Kit" << false;
-    QTest::newRow("Show scores, Menu key") << "ComboBox29"
-                                           << "Show scores" << true;
-    QTest::newRow("Console on/off, right click") << "Edit3"
-                                                 << "Console on\\off" << false;
-    QTest::newRow("Console on/off, Menu key") << "Edit3"
-                                              << "Console on\\off" << true;
+    // Each box with its caption as the page shows it.
+    const std::pair<const char*, const char*> boxes[] = {{"ComboBox1", "Forward"},
+                                                         {"ComboBox15", "Previos weapon"},
+                                                         {"ComboBox53", "Defuse Kit"},
+                                                         {"ComboBox29", "Show scores"},
+                                                         {"Edit3", "Console on\\off"}};
+    for (const auto& [control, caption] : boxes) {
+        QTest::addRow("%s, right click", caption) << control << caption << false;
+        QTest::addRow("%s, Menu key", caption) << control << caption << true;
+    }
 }
 
 void TestKeyCapture::theContextMenuOffersItFirst()
@@ -237,27 +244,12 @@ void TestKeyCapture::theSystemsOwnCodesAreRead_data()
 {
     QTest::addColumn<uint>("code");
     QTest::addColumn<QString>("key");
-    struct Row {
-        const char* what;
-        uint x11;
-        uint windows;
-        const char* key;
-    };
-    const Row rows[] = {
-        {"W", 25, 0x11, "w"},
-        {"Enter", 36, 0x1c, "enter"},
-        {"keypad Enter", 104, 0x11c, "kp_enter"},
-        {"right Ctrl", 105, 0x11d, "ctrl"},
-        {"keypad 8", 80, 0x48, "kp_uparrow"},
-        {"Up", 111, 0x148, "uparrow"},
-    };
-    for (const Row& row : rows) {
-#ifdef Q_OS_WIN
-        QTest::newRow(row.what) << row.windows << row.key;
-#else
-        QTest::newRow(row.what) << row.x11 << row.key;
-#endif
-    }
+    QTest::newRow("W") << native(25, 0x11) << "w";
+    QTest::newRow("Enter") << native(36, 0x1c) << "enter";
+    QTest::newRow("keypad Enter") << native(104, 0x11c) << "kp_enter";
+    QTest::newRow("right Ctrl") << native(105, 0x11d) << "ctrl";
+    QTest::newRow("keypad 8") << native(80, 0x48) << "kp_uparrow";
+    QTest::newRow("Up") << native(111, 0x148) << "uparrow";
 }
 
 void TestKeyCapture::theSystemsOwnCodesAreRead()
@@ -332,30 +324,26 @@ void TestKeyCapture::everyBindableKeyOfTheMapCanBePressed()
 
 void TestKeyCapture::keysTheGameCannotUseAreRefused_data()
 {
-    QTest::addColumn<uint>("x11");
-    QTest::addColumn<uint>("windows");
+    QTest::addColumn<uint>("code");
     QTest::addColumn<int>("qtKey");
-    QTest::newRow("left Windows key") << 133u << 0x15bu << int(Qt::Key_Meta);
-    QTest::newRow("right Windows key") << 134u << 0x15cu << int(Qt::Key_Meta);
-    QTest::newRow("Menu") << 135u << 0x15du << int(Qt::Key_Menu);
-    QTest::newRow("Print Screen") << 107u << 0x137u << int(Qt::Key_Print);
-    QTest::newRow("Scroll Lock") << 78u << 0x46u << int(Qt::Key_ScrollLock);
-    QTest::newRow("keypad *") << 63u << 0x37u << int(Qt::Key_Asterisk);
-    QTest::newRow("a key no table holds") << 250u << 0x1f0u << int(Qt::Key_unknown);
+    QTest::newRow("left Windows key") << native(133, 0x15b) << int(Qt::Key_Meta);
+    QTest::newRow("right Windows key") << native(134, 0x15c) << int(Qt::Key_Meta);
+    QTest::newRow("Menu") << native(135, 0x15d) << int(Qt::Key_Menu);
+    QTest::newRow("Print Screen") << native(107, 0x137) << int(Qt::Key_Print);
+    QTest::newRow("Scroll Lock") << native(78, 0x46) << int(Qt::Key_ScrollLock);
+    QTest::newRow("keypad *") << native(63, 0x37) << int(Qt::Key_Asterisk);
+    QTest::newRow("a key no table holds") << native(250, 0x1f0) << int(Qt::Key_unknown);
 }
 
 void TestKeyCapture::keysTheGameCannotUseAreRefused()
 {
-    QFETCH(uint, x11);
-    QFETCH(uint, windows);
+    QFETCH(uint, code);
     QFETCH(int, qtKey);
     QComboBox* use = box(QStringLiteral("ComboBox17"));
     const QString before = use->currentText();
     KeyCaptureDialog* window = openOn(*use);
-    QVERIFY(window);
-    QVERIFY(refusalOf(*window).isEmpty());
-    press(*window, nativeKeyCodes() == NativeKeyCodes::WindowsScanCodes ? windows : x11,
-          Qt::Key(qtKey));
+    QVERIFY(window && refusalOf(*window).isEmpty());
+    press(*window, code, Qt::Key(qtKey));
     QApplication::processEvents();
     QCOMPARE(captureWindow(), window);
     QVERIFY(window->isVisible());
@@ -417,7 +405,7 @@ void TestKeyCapture::mouseButtonsAndTheWheel()
     QComboBox* attack = box(QStringLiteral("ComboBox8"));
     const QString before = attack->currentText();
     KeyCaptureDialog* window = openOn(*attack);
-    QVERIFY(window);
+    QVERIFY(window && window->isVisible());
     // On the prompt, which is no button of the window's.
     auto* prompt = window->findChild<QLabel*>(QStringLiteral("KeyCapturePrompt"));
     const QPointF inside(4, 4);
@@ -429,7 +417,7 @@ void TestKeyCapture::mouseButtonsAndTheWheel()
         QTest::mousePress(prompt, Qt::MouseButton(button), {}, QPoint(4, 4));
     }
     if (key.isEmpty()) {
-        QVERIFY(window->isVisible());
+        QVERIFY(captureWindow() == window);
         QCOMPARE(refusalOf(*window), QStringLiteral("The game cannot use this key."));
         QCOMPARE(attack->currentText(), before);
         return;

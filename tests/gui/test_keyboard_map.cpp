@@ -318,46 +318,28 @@ void TestKeyboardMap::clickingAKeyOffersEveryBox_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("control");
-    QTest::newRow("o, Forward") << "o"
-                                << "Control: Move"
-                                << "Forward"
-                                << "ComboBox1";
-    QTest::newRow("mouse4, Jump") << "mouse4"
-                                  << "Control: Move"
-                                  << "Jump"
-                                  << "ComboBox5";
-    QTest::newRow("mwheeldown, Next weapon") << "mwheeldown"
-                                             << "Control: Weapon"
-                                             << "Next weapon"
-                                             << "ComboBox14";
-    QTest::newRow("F5, Spray Logo") << "F5"
-                                    << "Control: User"
-                                    << "Spray Logo"
-                                    << "ComboBox18";
-    QTest::newRow("kp_minus, Show scores") << "kp_minus"
-                                           << "User"
-                                           << "Show scores"
-                                           << "ComboBox29";
-    QTest::newRow("pause, Console on/off") << "pause"
-                                           << "User: Console"
-                                           << "Console on\\off"
-                                           << "Edit3";
-    QTest::newRow("kp_enter, Armor") << "kp_enter"
-                                     << "Weapons: Buy"
-                                     << "Armor"
-                                     << "ComboBox37";
-    QTest::newRow("F9, 4-5") << "F9"
-                             << "Weapons: Rifles"
-                             << "4-5"
-                             << "ComboBox46";
-    QTest::newRow("mouse5, HE Grenade throw") << "mouse5"
-                                              << "Special functions: Grenades Throws"
-                                              << "HE Grenade"
-                                              << "ComboBox55";
-    QTest::newRow("semicolon, Terrorist") << ";"
-                                          << "Special functions: Fast teamchoose"
-                                          << "Terrorist"
-                                          << "ComboBox58";
+    struct Choice {
+        const char* key;
+        const char* group;
+        const char* action;
+        const char* control;
+    };
+    const Choice choices[] = {
+        {"o", "Control: Move", "Forward", "ComboBox1"},
+        {"mouse4", "Control: Move", "Jump", "ComboBox5"},
+        {"mwheeldown", "Control: Weapon", "Next weapon", "ComboBox14"},
+        {"F5", "Control: User", "Spray Logo", "ComboBox18"},
+        {"kp_minus", "User", "Show scores", "ComboBox29"},
+        {"pause", "User: Console", "Console on\\off", "Edit3"},
+        {"kp_enter", "Weapons: Buy", "Armor", "ComboBox37"},
+        {"F9", "Weapons: Rifles", "4-5", "ComboBox46"},
+        {"mouse5", "Special functions: Grenades Throws", "HE Grenade", "ComboBox55"},
+        {";", "Special functions: Fast teamchoose", "Terrorist", "ComboBox58"},
+    };
+    for (const Choice& choice : choices) {
+        QTest::addRow("%s, %s", choice.key, choice.action)
+            << choice.key << choice.group << choice.action << choice.control;
+    }
 }
 
 void TestKeyboardMap::clickingAKeyOffersEveryBox()
