@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <map>
+#include <string>
 
 namespace bindsmith {
 namespace {
@@ -34,8 +35,9 @@ void TForm1::offerKeyCapture(std::string_view name, QWidget& control)
         return;
     // The hints' own caption of the box, asked for when the window opens: the
     // hints are built after the first controls.
-    new KeyCaptureOffer(control, *field,
-                        [this, name] { return m_hintMarks->places().labelOf(name); });
+    new KeyCaptureOffer(control, *field, [this, box = std::string(name)] {
+        return m_hintMarks->places().labelOf(box);
+    });
 }
 
 std::vector<KeyActionGroup> TForm1::keyActions()
