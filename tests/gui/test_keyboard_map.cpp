@@ -69,6 +69,7 @@ private Q_SLOTS:
     void takingAnActionOff_data();
     void takingAnActionOff();
     void keysWithoutANameOpenNoMenu();
+    void aLineUnderTheLegendSaysWhatAClickDoes();
     void theKeyboardWalksTheKeys();
     void escapeClosesIt();
     void exitClosesItWithTheOthers();
@@ -452,6 +453,29 @@ void TestKeyboardMap::takingAnActionOff()
             left.append(name);
     }
     QCOMPARE(left.size(), boxes.size() - 1);
+}
+
+// At the size the map opens at, under every key, drawn in the window's ink.
+void TestKeyboardMap::aLineUnderTheLegendSaysWhatAClickDoes()
+{
+    QVERIFY(openMap());
+    QCOMPARE(keymap::KeyMapView::clickHint(),
+             QStringLiteral("Click a key to choose what it does."));
+    const QRectF line = view().clickHintRect();
+    QVERIFY(QRectF(view().rect()).contains(line));
+    for (int index = 0; index < view().keyCount(); ++index)
+        QVERIFY(view().keyRect(index).bottom() < line.top());
+    const QImage shown = shownMap();
+    // Its letters, smoothed at their edges: pixels well darker than the
+    // window's background.
+    const int background = view().palette().color(QPalette::Window).lightness();
+    int inked = 0;
+    const QRect room = line.toAlignedRect() & shown.rect();
+    for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x)
+            inked += QColor(shown.pixel(x, y)).lightness() < background - 100 ? 1 : 0;
+    }
+    QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
 }
 
 // Keys the game cannot bind have no menu.
