@@ -22,13 +22,14 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
     , m_keyboardMap([this] {
         auto map = std::make_unique<TKeyboardMap>();
         // The map reads the main window's keys and names its boxes as the
-        // hints do; a key it is asked about brings up the box that chose it.
+        // hints do; a key clicked on it goes into the box chosen from its
+        // menu, as if typed there.
         map->setSource([this]() -> const ScriptKeys& { return form1.scriptKeys(); },
                        [this](std::string_view control) { return form1.shownPlaceOf(control); });
+        map->setActions(
+            [this] { return form1.keyActions(); },
+            [this](std::string_view control, const QString& key) { form1.putKey(control, key); });
         QObject::connect(&form1, &TForm1::scriptKeysChanged, map.get(), &TKeyboardMap::keysChanged);
-        QObject::connect(
-            map.get(), &TKeyboardMap::controlChosen, &form1,
-            [this](const QString& control) { form1.showControl(control.toStdString()); });
         return map;
     })
     , m_gameSettings([this, &prompts = setup.prompts] {

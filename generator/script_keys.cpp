@@ -202,6 +202,11 @@ const KeyHint* ScriptKeys::hintOf(std::string_view control) const
     return hint == hints.end() ? nullptr : &*hint;
 }
 
+bool isKeyControl(std::string_view control)
+{
+    return tableControls().find(control).second != nullptr;
+}
+
 ScriptKeys readScriptKeys(const ControlReader& controls)
 {
     const WatchedControls watched(controls);

@@ -44,4 +44,7 @@ struct ScriptKeys {
 // gets no hint, and neither does a control that no bind row reads.
 ScriptKeys readScriptKeys(const ControlReader& controls);
 
+// Whether a control is a key box in that sense: a bind row reads its text.
+bool isKeyControl(std::string_view control);
+
 } // namespace bindsmith

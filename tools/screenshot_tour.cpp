@@ -1,6 +1,8 @@
 // Opens every page of the main window and every other window of the program
 // in turn and saves a picture of each into the folder given as the one
 // argument, in the system's language. tools/screenshots.sh runs it under Xvfb.
+#include "key_capture_dialog.h"
+#include "key_map_view.h"
 #include "look.h"
 #include "qt_prompts.h"
 #include "translation.h"
@@ -11,8 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -78,6 +84,19 @@ const Shot shots[] = {
          return windows.keyboardMap();
      },
      [](WindowSet& windows) { windows.form1.standartt(); }},
+    // The window a key box's F2 opens, on Use, over the Control page.
+    {"press-a-key.png",
+     [](WindowSet& windows) -> QWidget& {
+         mainWindowPage(windows, "tab1");
+         auto* use = windows.form1.findChild<QComboBox*>(QStringLiteral("ComboBox17"));
+         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+         QApplication::sendEvent(use, &f2);
+         return *windows.form1.findChild<KeyCaptureDialog*>();
+     },
+     [](WindowSet& windows) {
+         if (auto* capture = windows.form1.findChild<KeyCaptureDialog*>())
+             capture->reject();
+     }},
     {"game-settings.png",
      [](WindowSet& windows) -> QWidget& {
          windows.gameSettings().show();
@@ -163,6 +182,53 @@ bool pictureReadReport(WindowSet& windows, const QString& path)
     return saved;
 }
 
+// The keyboard map with the menu of a key open and its first group shown,
+// as the screen shows them together.
+bool pictureKeyMenu(WindowSet& windows, const QString& path)
+{
+    windows.form1.standartt();
+    TKeyboardMap& map = windows.keyboardMap();
+    map.show();
+    map.raise();
+    QApplication::processEvents();
+    map.showKeyMenu(map.view().indexOf("f"));
+    QMenu* menu = map.keyMenu();
+    QMenu* group = nullptr;
+    for (QAction* item : menu->actions()) {
+        if (item->menu() && !group) {
+            group = item->menu();
+            menu->setActiveAction(item);
+        }
+    }
+    QApplication::processEvents();
+    if (group)
+        group->popup(menu->mapToGlobal(menu->actionGeometry(menu->activeAction()).topRight()));
+    // Time for the window manager and the menus' painting to settle.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    // Each painted by itself where it stands on the screen, over the
+    // window's own background: the virtual display has no desktop to show.
+    QRect shown = map.geometry().united(menu->geometry());
+    if (group)
+        shown = shown.united(group->geometry());
+    QPixmap picture(shown.size());
+    picture.fill(map.palette().color(QPalette::Window));
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(map.geometry().topLeft() - shown.topLeft(), map.grab());
+        painter.drawPixmap(menu->geometry().topLeft() - shown.topLeft(), menu->grab());
+        if (group)
+            painter.drawPixmap(group->geometry().topLeft() - shown.topLeft(), group->grab());
+    }
+    menu->close();
+    map.hide();
+    const bool saved = picture.save(path);
+    if (!saved)
+        std::fprintf(stderr, "bindsmith_screenshots: cannot write %s\n", qPrintable(path));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -200,5 +266,7 @@ int main(int argc, char* argv[])
             shot.afterwards(windows);
         QApplication::processEvents();
     }
+    if (!pictureKeyMenu(windows, folder.filePath(QStringLiteral("keyboard-map-menu.png"))))
+        return 1;
     return pictureReadReport(windows, folder.filePath(QStringLiteral("read-choices.png"))) ? 0 : 1;
 }

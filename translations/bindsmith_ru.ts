@@ -1161,6 +1161,40 @@
         <source>No name in the game</source>
         <translation>Нет имени в игре</translation>
     </message>
+    <message>
+        <source>Click a key to choose what it does.</source>
+        <translation>Щёлкните клавишу, чтобы выбрать, что она делает.</translation>
+    </message>
+    <message>
+        <source>Put on %1</source>
+        <translation>Назначить на %1</translation>
+    </message>
+    <message>
+        <source>Take off %1</source>
+        <translation>Снять: %1</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::KeyCaptureDialog</name>
+    <message>
+        <source>Press a key</source>
+        <translation>Нажмите клавишу</translation>
+    </message>
+    <message>
+        <source>Press the key or mouse button for %1. Esc cancels; Backspace leaves the box empty.</source>
+        <translation>Нажмите клавишу или кнопку мыши для «%1». Esc — отмена; Backspace оставляет поле пустым.</translation>
+    </message>
+    <message>
+        <source>The game cannot use this key.</source>
+        <translation>Игра не может использовать эту клавишу.</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::KeyCaptureOffer</name>
+    <message>
+        <source>Press a key…</source>
+        <translation>Нажать клавишу…</translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TAboutBox</name>
@@ -1265,6 +1299,10 @@
             <numerusform>Прочитаны %n настройки игры.</numerusform>
             <numerusform>Прочитано %n настроек игры.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1392,8 +1430,8 @@
         <translation>Карта клавиатуры</translation>
     </message>
     <message>
-        <source>Every key and mouse button with what the script makes it do. Arrow keys and Tab move between keys; Enter shows the box that chose the key.</source>
-        <translation>Все клавиши и кнопки мыши с тем, что скрипт велит им делать. Стрелки и Tab переходят между клавишами; Enter показывает поле, в котором выбрана клавиша.</translation>
+        <source>Every key and mouse button with what the script makes it do. Arrow keys and Tab move between keys; Enter or Space opens a menu to choose what the key does.</source>
+        <translation>Все клавиши и кнопки мыши с тем, что скрипт велит им делать. Стрелки и Tab переходят между клавишами; Enter или пробел открывает меню, где выбирают, что делает клавиша.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // The keyboard map, offscreen: opened from the Help menu, once; each key shows
 // what the script will make it do in the colour of its state, follows the
-// choices while open, tells the whole binding on hover, brings up the box
-// that chose a key on a click or Enter, and is walked by keyboard.
+// choices while open, tells the whole binding on hover, offers the key boxes
+// to put a key into on a click or Enter, and is walked by keyboard.
 #include "caption_fit.h"
 #include "gui_fixture.h"
 #include "key_map_view.h"
@@ -63,7 +63,13 @@ private Q_SLOTS:
     void aClashIsDrawnInTheWarningColour();
     void itFollowsTheChoicesWhileOpen();
     void hoverTellsTheWholeBinding();
-    void clickingAKeyShowsItsBox();
+    void clickingAKeyOffersEveryBox_data();
+    void clickingAKeyOffersEveryBox();
+    void theMenuHoldsEveryKeyBox();
+    void takingAnActionOff_data();
+    void takingAnActionOff();
+    void keysWithoutANameOpenNoMenu();
+    void aLineUnderTheLegendSaysWhatAClickDoes();
     void theKeyboardWalksTheKeys();
     void escapeClosesIt();
     void exitClosesItWithTheOthers();
@@ -305,23 +311,183 @@ void TestKeyboardMap::hoverTellsTheWholeBinding()
     QToolTip::hideText();
 }
 
-void TestKeyboardMap::clickingAKeyShowsItsBox()
+// The menu of a key, as a table of key and action: choosing the action puts
+// the key into its box, and the map and the hints follow at once.
+void TestKeyboardMap::clickingAKeyOffersEveryBox_data()
 {
-    auto* notebook = m_gui.find<QTabWidget>(QStringLiteral("tab"));
-    QCOMPARE(notebook->currentIndex(), 1); // the User page
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("control");
+    struct Choice {
+        const char* key;
+        const char* group;
+        const char* action;
+        const char* control;
+    };
+    const Choice choices[] = {
+        {"o", "Control: Move", "Forward", "ComboBox1"},
+        {"mouse4", "Control: Move", "Jump", "ComboBox5"},
+        {"mwheeldown", "Control: Weapon", "Next weapon", "ComboBox14"},
+        {"F5", "Control: User", "Spray Logo", "ComboBox18"},
+        {"kp_minus", "User", "Show scores", "ComboBox29"},
+        {"pause", "User: Console", "Console on\\off", "Edit3"},
+        {"kp_enter", "Weapons: Buy", "Armor", "ComboBox37"},
+        {"F9", "Weapons: Rifles", "4-5", "ComboBox46"},
+        {"mouse5", "Special functions: Grenades Throws", "HE Grenade", "ComboBox55"},
+        {";", "Special functions: Fast teamchoose", "Terrorist", "ComboBox58"},
+    };
+    for (const Choice& choice : choices) {
+        QTest::addRow("%s, %s", choice.key, choice.action)
+            << choice.key << choice.group << choice.action << choice.control;
+    }
+}
+
+void TestKeyboardMap::clickingAKeyOffersEveryBox()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, group);
+    QFETCH(QString, action);
+    QFETCH(QString, control);
     QVERIFY(openMap());
+    const int index = keyOf(key.toLatin1().constData());
+    QVERIFY(index >= 0);
+    QTest::mouseClick(&view(), Qt::LeftButton, {}, view().keyRect(index).center().toPoint());
+    QMenu* menu = map().keyMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->title(), QStringLiteral("Put on %1").arg(key));
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Put on %1").arg(key));
 
-    QTest::mouseClick(&view(), Qt::LeftButton, {},
-                      view().keyRect(keyOf("kp_ins")).center().toPoint());
-    QCOMPARE(notebook->currentIndex(), 2); // Weapons, where Arsenal's box stands
-    QWidget* focused = m_gui.mainWindow().focusWidget();
-    QVERIFY(focused);
-    QVERIFY2(focused == box("ComboBox36") || box("ComboBox36")->isAncestorOf(focused),
-             qPrintable(focused->objectName()));
+    QMenu* submenu = nullptr;
+    for (QAction* item : menu->actions()) {
+        if (item->menu() && item->text() == group)
+            submenu = item->menu();
+    }
+    QVERIFY2(submenu, qPrintable(group));
+    QAction* choice = nullptr;
+    for (QAction* item : submenu->actions()) {
+        if (item->text() == action)
+            choice = item;
+    }
+    QVERIFY2(choice, qPrintable(action));
+    choice->trigger();
+    menu->close();
 
-    // A key only the script binds has no box to show.
-    QTest::mouseClick(&view(), Qt::LeftButton, {}, view().keyRect(keyOf("5")).center().toPoint());
-    QCOMPARE(notebook->currentIndex(), 2);
+    auto* field = qobject_cast<QLineEdit*>(m_gui.find<QWidget>(control));
+    const QString text = field ? field->text() : box(control.toLatin1().constData())->currentText();
+    QCOMPARE(text, key);
+    // At once: no turn of the event loop between.
+    QCOMPARE(view().faceAt(index).control, control);
+    const KeyBinding* binding = m_gui.mainWindow().scriptKeys().bindingOf(key.toStdString());
+    QVERIFY(binding);
+}
+
+// Every key box of the pages is in the menu, once, under its group.
+void TestKeyboardMap::theMenuHoldsEveryKeyBox()
+{
+    QVERIFY(openMap());
+    map().showKeyMenu(keyOf("h"));
+    QMenu* menu = map().keyMenu();
+    QVERIFY(menu);
+    int boxes = 0;
+    QStringList groups;
+    for (QAction* item : menu->actions()) {
+        if (!item->menu())
+            continue;
+        groups.append(item->text());
+        boxes += int(item->menu()->actions().size());
+    }
+    int expected = 0;
+    for (const KeyActionGroup& group : m_gui.mainWindow().keyActions())
+        expected += int(group.actions.size());
+    QCOMPARE(boxes, expected);
+    QCOMPARE(groups.first(), QStringLiteral("Control: Move"));
+    QCOMPARE(groups.size(), int(m_gui.mainWindow().keyActions().size()));
+    QVERIFY(groups.contains(QStringLiteral("Weapons: Handguns")));
+    menu->close();
+}
+
+// "Take off" for each box that holds the key, and only for those.
+void TestKeyboardMap::takingAnActionOff_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("e, Use alone") << "e" << QStringList{"ComboBox17"} << QStringList{"Use"};
+    QTest::newRow("e, Use and Forward")
+        << "e" << QStringList{"ComboBox17", "ComboBox1"} << QStringList{"Forward", "Use"};
+    QTest::newRow("kp_ins in capitals")
+        << "kp_ins" << QStringList{"ComboBox36"} << QStringList{"Arsenal"};
+    QTest::newRow("a key no box holds") << "F7" << QStringList{} << QStringList{};
+}
+
+void TestKeyboardMap::takingAnActionOff()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, actions);
+    for (const QString& name : boxes)
+        box(name.toLatin1().constData())
+            ->setEditText(key == QLatin1String("kp_ins") ? key.toUpper() : key);
+    QVERIFY(openMap());
+    map().showKeyMenu(keyOf(key.toLatin1().constData()));
+    QMenu* menu = map().keyMenu();
+    QVERIFY(menu);
+    QStringList takeOff;
+    for (QAction* item : menu->actions()) {
+        if (item->text().startsWith(QLatin1String("Take off ")))
+            takeOff.append(item->text().mid(9));
+    }
+    QCOMPARE(takeOff, actions);
+    if (actions.isEmpty())
+        return;
+    for (QAction* item : menu->actions()) {
+        if (item->text() == QLatin1String("Take off ") + actions.first())
+            item->trigger();
+    }
+    menu->close();
+    QStringList left;
+    for (const QString& name : boxes) {
+        if (!box(name.toLatin1().constData())->currentText().isEmpty())
+            left.append(name);
+    }
+    QCOMPARE(left.size(), boxes.size() - 1);
+}
+
+// At the size the map opens at, under every key, drawn in the window's ink.
+void TestKeyboardMap::aLineUnderTheLegendSaysWhatAClickDoes()
+{
+    QVERIFY(openMap());
+    QCOMPARE(keymap::KeyMapView::clickHint(),
+             QStringLiteral("Click a key to choose what it does."));
+    const QRectF line = view().clickHintRect();
+    QVERIFY(QRectF(view().rect()).contains(line));
+    for (int index = 0; index < view().keyCount(); ++index)
+        QVERIFY(view().keyRect(index).bottom() < line.top());
+    const QImage shown = shownMap();
+    // Its letters, smoothed at their edges: pixels well darker than the
+    // window's background.
+    const int background = view().palette().color(QPalette::Window).lightness();
+    int inked = 0;
+    const QRect room = line.toAlignedRect() & shown.rect();
+    for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x)
+            inked += QColor(shown.pixel(x, y)).lightness() < background - 100 ? 1 : 0;
+    }
+    QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
+}
+
+// Keys the game cannot bind have no menu.
+void TestKeyboardMap::keysWithoutANameOpenNoMenu()
+{
+    QVERIFY(openMap());
+    for (int index = 0; index < view().keyCount(); ++index) {
+        if (!keymap::mapKeys()[std::size_t(index)].name.empty())
+            continue;
+        view().activate(index);
+        QVERIFY(!map().keyMenu());
+    }
 }
 
 void TestKeyboardMap::theKeyboardWalksTheKeys()
@@ -352,12 +518,16 @@ void TestKeyboardMap::theKeyboardWalksTheKeys()
     QTest::keyClick(&view(), Qt::Key_Left);
     QCOMPARE(view().currentKey(), keyOf("w"));
 
-    // Enter: the box that chose the key.
-    QVERIFY(m_gui.showPage(QStringLiteral("TabSheet1")));
-    QTest::keyClick(&view(), Qt::Key_Return);
-    QCOMPARE(m_gui.shownPage(), QStringLiteral("tab1"));
-    QWidget* focused = m_gui.mainWindow().focusWidget();
-    QVERIFY(focused == box("ComboBox1") || box("ComboBox1")->isAncestorOf(focused));
+    // Enter and Space: the key's menu, which Esc closes.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(&view(), key);
+        QMenu* menu = map().keyMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Put on w"));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!map().keyMenu());
+    }
 }
 
 void TestKeyboardMap::escapeClosesIt()
@@ -401,7 +571,11 @@ void TestKeyboardMap::screenReadersSeeEveryKey()
     QVERIFY(press);
     QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_gui.find<QTabWidget>(QStringLiteral("tab"))->currentIndex(), 0);
+    QMenu* menu = map().keyMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("Put on w"));
+    QCOMPARE(menu->accessibleName(), menu->title());
+    menu->close();
 
     // Its name follows the choices.
     box("ComboBox1")->setEditText(QStringLiteral("x"));

@@ -6,6 +6,8 @@
 #include "form1_layout.h"
 #include "golden.h"
 #include "gui_fixture.h"
+#include "key_capture_dialog.h"
+#include "key_map_view.h"
 #include "look.h"
 #include "translation.h"
 
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStyle>
@@ -197,6 +200,18 @@ QWidget& checkScript(WindowSet& windows)
     return window;
 }
 
+// The "Press a key" window of a key box, with a key just refused, so that
+// both its lines are measured.
+QWidget& keyCapture(WindowSet& windows)
+{
+    QTest::keyClick(windows.form1.findChild<QComboBox*>(QStringLiteral("ComboBox55")), Qt::Key_F2);
+    auto* capture = windows.form1.findChild<KeyCaptureDialog*>();
+    Q_ASSERT(capture);
+    QKeyEvent refused(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0, 0, 0);
+    QApplication::sendEvent(capture, &refused);
+    return *capture;
+}
+
 // The editor's text as Save writes it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
 {
@@ -231,6 +246,7 @@ private Q_SLOTS:
     void aboutBoxLinesRead_data();
     void aboutBoxLinesRead();
 
+    void keyMapMenuIsRussianAndFits();
     void saveSpeaksRussian();
     void readChoicesNamesTheControlsInRussian();
     void qtTextsAreRussian();
@@ -424,6 +440,7 @@ void TestTranslation::everyTextIsRussian_data()
     QTest::newRow("password changer") << WindowOf(changer) << QStringList();
     QTest::newRow("keyboard map") << WindowOf(keyboardMap) << QStringList();
     QTest::newRow("check script") << WindowOf(checkScript) << QStringList();
+    QTest::newRow("Press a key") << WindowOf(keyCapture) << QStringList();
 }
 
 void TestTranslation::everyTextIsRussian()
@@ -538,6 +555,7 @@ void TestTranslation::labelsStayInsideTheirWindowAndApart_data()
     QTest::newRow("VIP window") << WindowOf(vip);
     QTest::newRow("password changer") << WindowOf(changer);
     QTest::newRow("check script") << WindowOf(checkScript);
+    QTest::newRow("Press a key") << WindowOf(keyCapture);
 }
 
 void TestTranslation::labelsStayInsideTheirWindowAndApart()
@@ -555,6 +573,8 @@ void TestTranslation::labelsStayInsideTheirWindowAndApart()
         const QString name = label->objectName() + QStringLiteral(": ") + label->text();
         QVERIFY2(shown.rect().contains(place), qPrintable(name));
         QVERIFY2(place.width() >= label->sizeHint().width(), qPrintable(name));
+        if (label->wordWrap())
+            QVERIFY2(place.height() >= label->heightForWidth(place.width()), qPrintable(name));
         for (const QLabel* other : labels)
             QVERIFY2(other == label || !place.intersects(other->geometry()),
                      qPrintable(name + " and " + other->objectName()));
@@ -565,6 +585,42 @@ void TestTranslation::labelsStayInsideTheirWindowAndApart()
     }
     for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>())
         QVERIFY2(captionFits(*button), qPrintable(button->objectName() + ": " + button->text()));
+}
+
+// The keyboard map's menu of a key: every line in Russian, but the key's and
+// the weapons' own names, and every menu within the screen.
+void TestTranslation::keyMapMenuIsRussianAndFits()
+{
+    buildIn(kRussian);
+    TKeyboardMap& map = m_set.windows->keyboardMap();
+    map.show();
+    m_set.mainWindow()
+        .findChild<QComboBox*>(QStringLiteral("ComboBox17"))
+        ->setEditText(QStringLiteral("f"));
+    map.showKeyMenu(map.view().indexOf("f"));
+    QMenu* menu = map.keyMenu();
+    QVERIFY(menu);
+    const QRect screen = menu->screen()->availableGeometry();
+    std::vector<QMenu*> menus{menu};
+    bool tookOff = false;
+    for (QAction* item : menu->actions()) {
+        if (item->menu())
+            menus.push_back(item->menu());
+        tookOff = tookOff || item->text().startsWith(QStringLiteral("Снять"));
+    }
+    QVERIFY(tookOff);
+    QVERIFY(menus.size() > 5);
+    for (QMenu* each : menus) {
+        QVERIFY2(each->sizeHint().width() <= screen.width(), qPrintable(each->title()));
+        QVERIFY2(each->sizeHint().height() <= screen.height(), qPrintable(each->title()));
+        for (QAction* item : each->actions()) {
+            const QString text = item->text();
+            // The weapons' slots ("1-1") and the menu's key are names.
+            QVERIFY2(!hasLatinWord(QString(text).remove(QStringLiteral(" f"))) || hasCyrillic(text),
+                     qPrintable(text));
+        }
+    }
+    menu->close();
 }
 
 void TestTranslation::aboutBoxLinesRead_data()

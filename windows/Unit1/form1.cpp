@@ -234,6 +234,8 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
             connect(edit, &QLineEdit::textChanged, this, &TForm1::updateHints);
     }
 
+    offerKeyCapture(name, widget);
+
     if (name == "memo1")
         editorMade(static_cast<QPlainTextEdit&>(widget));
     if (name == "Button7") // Save: nothing to save yet

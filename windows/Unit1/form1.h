@@ -4,6 +4,7 @@
 #include "byte_writer.h"
 #include "form_controls.h"
 #include "game_settings.h"
+#include "key_actions.h"
 #include "script_keys.h"
 #include "user_prompts.h"
 #include "window_on_demand.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QPlainTextEdit;
@@ -119,6 +121,13 @@ public:
     // Shows the page of a control and gives the control the focus.
     void showControl(std::string_view control);
 
+    // The key boxes by the groups of the pages, with their captions and
+    // keys, for the keyboard map to offer; makes every page not made yet.
+    std::vector<KeyActionGroup> keyActions();
+    // Puts a key into a key box (the console key's field included) as typing
+    // it would; a control that holds no key is left alone.
+    void putKey(std::string_view control, const QString& key);
+
     // Makes the controls of every page not made yet. The pages the player has
     // not seen are otherwise made one by one once the window is on the
     // screen, or when they are first shown.
@@ -148,6 +157,8 @@ private:
     // state it starts in.
     void controlMade(std::string_view name, QWidget& widget);
     void editorMade(QPlainTextEdit& editor);
+    // Gives a key box F2 and "Press a key…" in its context menu.
+    void offerKeyCapture(std::string_view name, QWidget& control);
     void makeNextPage();
     void buildHints();
     void updateHints();

@@ -29,6 +29,8 @@ namespace {
 constexpr double kMargin = 0.3;
 constexpr double kLegendGap = 0.45;
 constexpr double kLegendHeight = 0.5;
+// The line under the legend that says what a click does.
+constexpr double kClickHintHeight = 0.45;
 constexpr double kKeyGap = 0.05;       // between neighbouring keys
 constexpr double kCapPixels = 0.24;    // the cap's text
 constexpr double kActionPixels = 0.25; // the word for the command
@@ -44,7 +46,8 @@ const QString kMoreInTooltip = QStringLiteral("\u2026");
 QSizeF drawingSize()
 {
     const QSizeF keys = keysSize();
-    return {keys.width() + 2 * kMargin, keys.height() + kLegendGap + kLegendHeight + 2 * kMargin};
+    return {keys.width() + 2 * kMargin,
+            keys.height() + kLegendGap + kLegendHeight + kClickHintHeight + 2 * kMargin};
 }
 
 QString capOf(int index)
@@ -132,7 +135,7 @@ KeyMapView::KeyMapView(QWidget* parent)
     setAccessibleName(tr("Keyboard map"));
     setAccessibleDescription(
         tr("Every key and mouse button with what the script makes it do. Arrow keys and Tab "
-           "move between keys; Enter shows the box that chose the key."));
+           "move between keys; Enter or Space opens a menu to choose what the key does."));
 }
 
 void KeyMapView::setFaces(std::vector<KeyFace> faces)
@@ -358,9 +361,8 @@ void KeyMapView::activate(int index)
     if (index < 0 || index >= keyCount())
         return;
     setCurrentKey(index);
-    const QString control = faceAt(index).control;
-    if (!control.isEmpty())
-        Q_EMIT controlChosen(control);
+    if (!mapKeys()[static_cast<std::size_t>(index)].name.empty())
+        Q_EMIT keyActivated(index);
 }
 
 bool KeyMapView::event(QEvent* event)
@@ -468,6 +470,8 @@ void KeyMapView::paintEvent(QPaintEvent* event)
     if (dirty.intersects(
             toWidget(QRectF(0, keys.height(), keys.width(), kLegendGap + kLegendHeight))))
         paintLegend(painter);
+    if (dirty.intersects(clickHintRect()))
+        paintClickHint(painter);
 }
 
 void KeyMapView::paintMouseBody(QPainter& painter) const
@@ -559,6 +563,28 @@ void KeyMapView::paintLegend(QPainter& painter) const
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
         x = label.right() + 0.6 * u;
     }
+}
+
+QString KeyMapView::clickHint()
+{
+    return QCoreApplication::translate("KeyboardMap", "Click a key to choose what it does.");
+}
+
+QRectF KeyMapView::clickHintRect() const
+{
+    const QSizeF keys = keysSize();
+    return toWidget(
+        QRectF(0, keys.height() + kLegendGap + kLegendHeight, keys.width(), kClickHintHeight));
+}
+
+void KeyMapView::paintClickHint(QPainter& painter) const
+{
+    const QRectF row = clickHintRect();
+    const FittedText fit = fittedOrCut(clickHint(), fontOfSize(0), kLegendPixels * unit(),
+                                       smallestTextPixels(), row.size());
+    painter.setFont(fit.font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, fit.text);
 }
 
 } // namespace bindsmith::keymap

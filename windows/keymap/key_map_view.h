@@ -22,9 +22,10 @@ struct FittedText {
 
 // The keyboard and the mouse, painted to fill the widget whatever its size:
 // each key in the colour of its state with its cap and a word for its command.
-// Hovering a key shows its whole binding; a click on a key, or Enter on the
-// current key, asks for the control that set it. Arrow keys and Tab move the
-// current key. Screen readers see each key as a button of its own.
+// Hovering a key shows its whole binding; a click on a key, or Enter or Space
+// on the current key, asks what to put on it. Arrow keys and Tab move the
+// current key. Under the legend a line tells the player so. Screen readers see each key as a button
+// of its own.
 class KeyMapView final : public QWidget {
     Q_OBJECT
 
@@ -54,13 +55,17 @@ public:
     // or the texts' own size when the whole map is drawn smaller than that.
     double smallestTextPixels() const;
 
+    // The line under the legend, and where it is drawn.
+    static QString clickHint();
+    QRectF clickHintRect() const;
+
     int currentKey() const { return m_current; }
     void setCurrentKey(int index);
-    // As a click on the key: asks for its control, if a control set it.
+    // As a click on the key: asks what to put on it, if the game can bind it.
     void activate(int index);
 
 Q_SIGNALS:
-    void controlChosen(const QString& control);
+    void keyActivated(int index);
 
 protected:
     bool event(QEvent* event) override;
@@ -96,6 +101,7 @@ private:
     void paintMouseBody(QPainter& painter) const;
     void paintKey(QPainter& painter, int index) const;
     void paintLegend(QPainter& painter) const;
+    void paintClickHint(QPainter& painter) const;
 
     std::vector<KeyFace> m_faces;
     mutable std::vector<std::optional<FittedText>> m_capFits;

@@ -1,9 +1,11 @@
 #include "keyboard_map.h"
 
 #include "key_map_view.h"
+#include "keyboard_layout.h"
 #include "window_operations.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace bindsmith {
@@ -32,7 +34,29 @@ TKeyboardMap::TKeyboardMap(QWidget* parent)
     layout->addWidget(m_view);
     setFocusProxy(m_view);
 
-    connect(m_view, &keymap::KeyMapView::controlChosen, this, &TKeyboardMap::controlChosen);
+    connect(m_view, &keymap::KeyMapView::keyActivated, this, &TKeyboardMap::showKeyMenu);
+}
+
+void TKeyboardMap::setActions(std::function<std::vector<KeyActionGroup>()> actions,
+                              keymap::KeyPutter put)
+{
+    m_actions = std::move(actions);
+    m_put = std::move(put);
+}
+
+void TKeyboardMap::showKeyMenu(int index)
+{
+    if (!m_actions || !m_put || index < 0 || index >= m_view->keyCount())
+        return;
+    delete m_menu; // one menu at a time
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("KeyMenu"));
+    m_menu->setAttribute(Qt::WA_DeleteOnClose);
+    keymap::fillKeyMenu(*m_menu, keymap::mapKeys()[static_cast<std::size_t>(index)], m_actions(),
+                        m_put);
+    // Under the key, where the eye already is, for a click and a key alike.
+    const QRect key = m_view->keyRect(index).toAlignedRect();
+    m_menu->popup(m_view->mapToGlobal(key.bottomLeft()));
 }
 
 void TKeyboardMap::setSource(std::function<const ScriptKeys&()> keys, keymap::ControlNamer nameOf)

@@ -1,0 +1,85 @@
+// Choosing a box's key without typing its name: the "Press a key" window on
+// every key box, and the key boxes as the keyboard map offers them.
+#include "form1.h"
+
+#include "form1_layout.h"
+#include "hint_marks.h"
+#include "key_capture_offer.h"
+#include "script_keys.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <map>
+#include <string>
+
+namespace bindsmith {
+namespace {
+
+// The field a key control's text is in: a key box's, or the control itself.
+QLineEdit* fieldOf(QObject* control)
+{
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+} // namespace
+
+void TForm1::offerKeyCapture(std::string_view name, QWidget& control)
+{
+    if (!isKeyControl(name))
+        return;
+    QLineEdit* field = fieldOf(&control);
+    if (!field)
+        return;
+    // The hints' own caption of the box, asked for when the window opens: the
+    // hints are built after the first controls.
+    new KeyCaptureOffer(control, *field, [this, box = std::string(name)] {
+        return m_hintMarks->places().labelOf(box);
+    });
+}
+
+std::vector<KeyActionGroup> TForm1::keyActions()
+{
+    // Every caption is read from its control: the pages not seen yet are made.
+    makeAllPages();
+    const auto items = form1::mainWindowItems();
+    std::map<std::string_view, const form1::FormItem*> byName;
+    for (const form1::FormItem& item : items)
+        byName.emplace(item.name, &item);
+
+    std::vector<KeyActionGroup> groups;
+    std::string_view currentGroup;
+    for (const form1::FormItem& item : items) {
+        if (!isKeyControl(item.name))
+            continue;
+        if (groups.empty() || item.parent != currentGroup) {
+            currentGroup = item.parent;
+            const form1::FormItem& parent = *byName.at(item.parent);
+            QString title = form1::captionOf(parent);
+            if (parent.kind == form1::Kind::GroupBox) {
+                // A group within a group is named by its own caption.
+                const form1::FormItem* page = &parent;
+                while (page->kind != form1::Kind::Page)
+                    page = byName.at(page->parent);
+                title = tr("%1: %2").arg(form1::captionOf(*page), title);
+            }
+            groups.push_back({title, {}});
+        }
+        groups.back().actions.push_back({std::string(item.name),
+                                         m_hintMarks->places().labelOf(item.name),
+                                         fieldOf(m_controls.find(item.name))->text()});
+    }
+    return groups;
+}
+
+void TForm1::putKey(std::string_view control, const QString& key)
+{
+    if (!isKeyControl(control))
+        return;
+    if (QLineEdit* field = fieldOf(m_controls.find(control)))
+        putKeyInto(*field, key);
+}
+
+} // namespace bindsmith
