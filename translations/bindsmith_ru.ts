@@ -1078,6 +1078,54 @@
         <source>No name in the game</source>
         <translation>Нет имени в игре</translation>
     </message>
+    <message>
+        <source>1-1</source>
+        <translation>1-1</translation>
+    </message>
+    <message>
+        <source>1-2</source>
+        <translation>1-2</translation>
+    </message>
+    <message>
+        <source>1-3</source>
+        <translation>1-3</translation>
+    </message>
+    <message>
+        <source>1-4</source>
+        <translation>1-4</translation>
+    </message>
+    <message>
+        <source>2-1</source>
+        <translation>2-1</translation>
+    </message>
+    <message>
+        <source>2-2</source>
+        <translation>2-2</translation>
+    </message>
+    <message>
+        <source>3-1</source>
+        <translation>3-1</translation>
+    </message>
+    <message>
+        <source>3-3</source>
+        <translation>3-3</translation>
+    </message>
+    <message>
+        <source>3-5</source>
+        <translation>3-5</translation>
+    </message>
+    <message>
+        <source>4-5</source>
+        <translation>4-5</translation>
+    </message>
+    <message>
+        <source>4-6</source>
+        <translation>4-6</translation>
+    </message>
+    <message>
+        <source>5-1</source>
+        <translation>5-1</translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TAboutBox</name>

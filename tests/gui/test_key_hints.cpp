@@ -34,7 +34,7 @@ QStringList keyBoxNames()
     for (const ScriptSection* section : scriptSections()) {
         for (const ScriptLine& row : *section) {
             if (row.form == ScriptLine::Form::Bind)
-                names << QString::fromUtf8(row.control.data(), qsizetype(row.control.size()));
+                names << QString::fromUtf8(row.control);
         }
     }
     return names;

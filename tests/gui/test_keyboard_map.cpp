@@ -8,6 +8,7 @@
 #include "key_words_check.h"
 #include "keyboard_layout.h"
 #include "map_colours.h"
+#include "script_fixtures.h"
 #include "translation.h"
 
 #include <QAccessible>
@@ -219,8 +220,8 @@ void TestKeyboardMap::keysShowWhatTheScriptDoes_data()
                                 << "Slot 1" << KeyState::Fixed << "";
     QTest::newRow("the tenth slot") << "0"
                                     << "Slot 10" << KeyState::Fixed << "";
-    QTest::newRow("a key nothing binds") << "x"
-                                         << "" << KeyState::Unbound << "";
+    QTest::newRow("a key nothing binds")
+        << QString::fromStdString(testing::keyNoBoxUses()) << "" << KeyState::Unbound << "";
     QTest::newRow("a box that writes no line") << "F5"
                                                << "" << KeyState::Unbound << "";
     QTest::newRow("the wheel") << "mwheelup"
@@ -270,22 +271,25 @@ void TestKeyboardMap::aClashIsDrawnInTheWarningColour()
 void TestKeyboardMap::itFollowsTheChoicesWhileOpen()
 {
     QVERIFY(openMap());
+    const std::string free = testing::keyNoBoxUses();
+    const int freeKey = keyOf(free.c_str());
     QLineEdit* edit = box("ComboBox1")->lineEdit();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("X"));
-    QCOMPARE(view().faceAt(keyOf("x")).action, QStringLiteral("Forward"));
-    QCOMPARE(view().faceAt(keyOf("x")).state, KeyState::Chosen);
+    // Typed in capitals, as with Caps Lock on.
+    QTest::keyClicks(edit, QString::fromStdString(free).toUpper());
+    QCOMPARE(view().faceAt(freeKey).action, QStringLiteral("Forward"));
+    QCOMPARE(view().faceAt(freeKey).state, KeyState::Chosen);
     QCOMPARE(view().faceAt(keyOf("w")).state, KeyState::Unbound);
 
     QVERIFY(m_gui.trigger(QStringLiteral("Standart")));
     QCOMPARE(view().faceAt(keyOf("w")).action, QStringLiteral("Forward"));
-    QCOMPARE(view().faceAt(keyOf("x")).state, KeyState::Unbound);
+    QCOMPARE(view().faceAt(freeKey).state, KeyState::Unbound);
 
     // Closed, it catches up when shown again.
     map().close();
-    box("ComboBox2")->setEditText(QStringLiteral("x"));
+    box("ComboBox2")->setEditText(QString::fromStdString(free));
     QVERIFY(openMap());
-    QCOMPARE(view().faceAt(keyOf("x")).action, QStringLiteral("Back"));
+    QCOMPARE(view().faceAt(freeKey).action, QStringLiteral("Back"));
 }
 
 void TestKeyboardMap::hoverTellsTheWholeBinding()
@@ -404,7 +408,7 @@ void TestKeyboardMap::screenReadersSeeEveryKey()
     QCOMPARE(m_gui.find<QTabWidget>(QStringLiteral("tab"))->currentIndex(), 0);
 
     // Its name follows the choices.
-    box("ComboBox1")->setEditText(QStringLiteral("x"));
+    box("ComboBox1")->setEditText(QString::fromStdString(testing::keyNoBoxUses()));
     QCOMPARE(w->text(QAccessible::Name), QStringLiteral("W"));
 }
 

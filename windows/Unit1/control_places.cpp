@@ -29,7 +29,7 @@ QString ControlPlaces::labelOf(std::string_view control) const
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         text = button->text();
     else
-        text = QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+        text = QString::fromUtf8(control);
     text = text.remove(u'&').trimmed();
     if (text.endsWith(u':'))
         text.chop(1);

@@ -42,9 +42,6 @@ public:
     // is `shown`, without its soft breaks.
     QString textOf(const QString& shown) const;
 
-    // The document positions of the soft breaks, in order.
-    const std::vector<int>& softBreaks() const { return m_breaks; }
-
 private:
     void changed(int position, int removed, int added);
     void noteBreaksIn(int from, int to);

@@ -2,7 +2,6 @@
 
 #include "key_lists.h"
 #include "look.h"
-#include "start_value.h"
 
 #include <QPoint>
 #include <QRect>
@@ -49,9 +48,6 @@ struct FormItem {
     const char* captionComment = nullptr;
     // Hidden until the window shows it.
     bool startsHidden = false;
-    // What the control holds when it is made, and what reading it gives
-    // while it is not made yet.
-    StartValue start = {};
 };
 
 constexpr int kKeyBoxWidth = 97;

@@ -54,7 +54,7 @@ QString shownNameOf(std::string_view control)
 {
     const form1::FormItem* item = itemNamed(control);
     if (!item || !item->caption)
-        return QString::fromUtf8(control.data(), qsizetype(control.size()));
+        return QString::fromUtf8(control);
     const QString page = pageCaptionOf(control);
     const QString caption = plainCaption(*item);
     return page.isEmpty() ? caption : page + QStringLiteral(" \u203A ") + caption;

@@ -22,11 +22,6 @@ QString quoted(const QString& text)
 // The texts are marked for translation in the hints' own context.
 QString translated(const char* text) { return QCoreApplication::translate("KeyHints", text); }
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& places)
@@ -39,7 +34,7 @@ QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& 
             .arg(quoted(text));
 
     QStringList reasons;
-    const QString key = quoted(fromView(hint.key));
+    const QString key = quoted(QString::fromUtf8(hint.key));
     if (!hint.clashesWith.empty()) {
         QStringList others;
         for (const std::string_view other : hint.clashesWith)
@@ -55,7 +50,7 @@ QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& 
                        QT_TRANSLATE_NOOP("KeyHints",
                                          "A later line of the script binds key %1 to %2, so this "
                                          "choice never takes effect."))
-                       .arg(key, quoted(fromView(hint.overriddenBy)));
+                       .arg(key, quoted(QString::fromUtf8(hint.overriddenBy)));
     return reasons.join(u'\n');
 }
 
