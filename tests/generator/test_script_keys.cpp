@@ -225,7 +225,8 @@ void TestScriptKeys::aClashEndsWhenEitherBoxChanges_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("the first box") << "ComboBox1=w";
-    QTest::newRow("the second box") << "ComboBox17=x";
+    QTest::newRow("the second box")
+        << QStringLiteral("ComboBox17=") + QString::fromStdString(testing::keyNoBoxUses());
     QTest::newRow("the first box emptied") << "ComboBox1=";
 }
 
