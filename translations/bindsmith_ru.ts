@@ -550,10 +550,6 @@
 <context>
     <name>KeyHints</name>
     <message>
-        <source>%1 (%2 page)</source>
-        <translation>%1 (страница «%2»)</translation>
-    </message>
-    <message>
         <source>The game knows no key %1: the script keeps the text as typed, but its bind does nothing.</source>
         <translation>В игре нет клавиши %1: скрипт сохранит текст как набран, но его bind ничего не сделает.</translation>
     </message>

@@ -302,8 +302,8 @@ void TestKeyboardMap::hoverTellsTheWholeBinding()
     QTRY_VERIFY(QToolTip::isVisible());
     const QString tip = QToolTip::text();
     QVERIFY2(tip.contains(QStringLiteral("E: +use")), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("Set by Use (Control page)")), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("Also chosen for Forward (Control page)")),
+    QVERIFY2(tip.contains(QStringLiteral("Set by Control \u203A Use")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Also chosen for Control \u203A Forward")),
              qPrintable(tip));
     QCOMPARE(view().faceAt(keyOf("e")).details, tip);
     QToolTip::hideText();

@@ -107,7 +107,7 @@ public:
     // keys, kept up to date as the player types; scriptKeysChanged() follows
     // every change.
     const ScriptKeys& scriptKeys() const { return m_scriptKeys; }
-    // How the hints and the keyboard map name a control: "Forward (Control page)".
+    // How the hints and the keyboard map name a control: "Control › Forward".
     QString shownPlaceOf(std::string_view control) const;
     // Shows the page of a control and gives the control the focus.
     void showControl(std::string_view control);

@@ -76,4 +76,12 @@ QString labelNameOf(const FormItem& item);
 // empty for a control without one.
 QString captionOf(const FormItem& item);
 
+// The name the player knows a control by, in the player's language: its
+// page, then its label or caption as the player reads it (no access-key mark,
+// no closing colon), as "Weapons › HE Grenade"; two controls of one caption
+// stand on different pages. The control's object name when it has no
+// caption. The hints, the keyboard map and Read choices from script all name
+// controls so.
+QString shownNameOf(std::string_view control);
+
 } // namespace bindsmith::form1

@@ -1,6 +1,6 @@
 #include "hint_texts.h"
 
-#include "control_places.h"
+#include "form1_layout.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,7 +24,7 @@ QString translated(const char* text) { return QCoreApplication::translate("KeyHi
 
 } // namespace
 
-QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& places)
+QString hintText(const KeyHint& hint, const QString& text)
 {
     if (hint.unknownKey)
         return translated(QT_TRANSLATE_NOOP(
@@ -38,7 +38,7 @@ QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& 
     if (!hint.clashesWith.empty()) {
         QStringList others;
         for (const std::string_view other : hint.clashesWith)
-            others << places.shownPlaceOf(other);
+            others << form1::shownNameOf(other);
         reasons << translated(QT_TRANSLATE_NOOP(
                                   "KeyHints",
                                   "Key %1 is also chosen for %2; only the last bind of a key "
