@@ -111,14 +111,6 @@ void addWindowRows(bool withPictureOnly)
     }
 }
 
-// The languages whose texts must read at this density.
-void addLanguageRows()
-{
-    QTest::addColumn<QStringList>("languages");
-    QTest::newRow("English") << QStringList{QStringLiteral("en")};
-    QTest::newRow("Russian") << QStringList{QStringLiteral("ru-RU"), QStringLiteral("ru")};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(PictureOf)
@@ -142,11 +134,9 @@ private Q_SLOTS:
     void windowsShowTheSharpPictures();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
-    void aboutBoxLinesRead_data();
-    void aboutBoxLinesRead();
+    void textsReadInEachLanguage_data();
+    void textsReadInEachLanguage();
     void keyboardMapDrawnWithTwiceThePixels();
-    void keyboardMapWordsStayReadable_data();
-    void keyboardMapWordsStayReadable();
 
 private:
     keymap::KeyMapView& mapView() const { return m_set.windows->keyboardMap().view(); }
@@ -228,18 +218,6 @@ void TestHighDpi::captionsFitTheirControls()
     QVERIFY(captions > 0);
 }
 
-void TestHighDpi::aboutBoxLinesRead_data() { addLanguageRows(); }
-
-// The author line fits inside the box, the contact line reads on its grey.
-void TestHighDpi::aboutBoxLinesRead()
-{
-    QFETCH(QStringList, languages);
-    m_set.reset();
-    const Translation translation(languages);
-    m_set.build();
-    testing::checkAboutBoxLines(m_set.windows->aboutBox());
-}
-
 void TestHighDpi::keyboardMapDrawnWithTwiceThePixels()
 {
     QVERIFY(m_set.showMainWindow());
@@ -280,16 +258,25 @@ void TestHighDpi::keyboardMapDrawnWithTwiceThePixels()
     QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
 }
 
-void TestHighDpi::keyboardMapWordsStayReadable_data() { addLanguageRows(); }
+void TestHighDpi::textsReadInEachLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("English") << QStringList{QStringLiteral("en")};
+    QTest::newRow("Russian") << QStringList{QStringLiteral("ru-RU"), QStringLiteral("ru")};
+}
 
-// As at the usual density: no word smaller than the smallest caption, each
-// whole, the word or its short form on every key.
-void TestHighDpi::keyboardMapWordsStayReadable()
+// The About box's author line fits inside the box and its contact line reads
+// on its grey; the keyboard map's words are as at the usual density: none
+// smaller than the smallest caption, each whole, the word or its short form
+// on every key.
+void TestHighDpi::textsReadInEachLanguage()
 {
     QFETCH(QStringList, languages);
     m_set.reset();
     const Translation translation(languages);
     m_set.build();
+    testing::checkAboutBoxLines(m_set.windows->aboutBox());
+
     QVERIFY(m_set.showMainWindow());
     QVERIFY(m_set.trigger(QCoreApplication::translate("Form1", "Keyboard map")));
     QVERIFY(QTest::qWaitForWindowExposed(&m_set.windows->keyboardMap()));
