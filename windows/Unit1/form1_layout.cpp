@@ -320,7 +320,7 @@ QString shownNameOf(std::string_view control)
         items, [control](const FormItem& each) { return control == each.name; });
     if (item == std::end(items) || !item->caption)
         return QString::fromUtf8(control);
-    const QString caption = plainCaption(*item);
+    QString caption = plainCaption(*item);
     const int page = pageOf(control);
     int seen = 0;
     for (const FormItem& each : items) {
