@@ -31,9 +31,6 @@ public:
     // The language taken, as its translation file names it ("ru"); empty
     // when the program shows its English texts.
     QString language() const { return m_language; }
-    // Whether Qt's own translation for that language was found too; without
-    // it the stock buttons and dialogs stay English.
-    bool hasQtTexts() const { return m_qt != nullptr; }
 
 private:
     QString m_language;

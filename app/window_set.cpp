@@ -7,7 +7,7 @@
 namespace bindsmith {
 
 WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
-    : form1(setup)
+    : form1(setup, gameSettingValues)
     , m_form2([] { return std::make_unique<TForm2>(); })
     , m_aboutBox([] { return std::make_unique<TAboutBox>(); })
     , m_form4([this] {
@@ -33,9 +33,9 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
         return map;
     })
     , m_gameSettings([this, &prompts = setup.prompts] {
-        // A view of the main window's values, which Read choices from script
-        // may change while it is open.
-        auto settings = std::make_unique<TGameSettings>(form1.gameSettings(), prompts);
+        // The values the main window writes, which Read choices from script
+        // may change while the window is open.
+        auto settings = std::make_unique<TGameSettings>(gameSettingValues, prompts);
         QObject::connect(&form1, &TForm1::gameSettingsRead, settings.get(),
                          &TGameSettings::valuesChanged);
         return settings;

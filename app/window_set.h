@@ -24,6 +24,9 @@ class WindowSet final {
 public:
     WindowSet(const Form1Setup& setup, VipSettings& vipSettings);
 
+    // The values the script gives the game's settings: the main window
+    // writes and reads them, the Game settings window shows and changes them.
+    GameSettingValues gameSettingValues;
     TForm1 form1;
 
     TForm2& form2() { return m_form2.get(); }
@@ -32,8 +35,6 @@ public:
     TForm5& form5() { return m_form5.get(); }
     TKeyboardMap& keyboardMap() { return m_keyboardMap.get(); }
     TGameSettings& gameSettings() { return m_gameSettings.get(); }
-    // Whether the Game settings window has been made.
-    bool hasGameSettings() const { return m_gameSettings.ifMade() != nullptr; }
     TCheckScript& checkScript() { return m_checkScript.get(); }
 
 private:

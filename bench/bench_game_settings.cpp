@@ -54,12 +54,8 @@ void openPlainBoxesFloor(benchmark::State& state)
         auto* form = new QFormLayout(room);
         for (const bindsmith::GameSetting& setting : settings) {
             auto* edit = new QLineEdit(room);
-            edit->setText(QString::fromLatin1(setting.startValue.data(),
-                                              qsizetype(setting.startValue.size())));
-            form->addRow(
-                new QLabel(QString::fromLatin1(setting.name.data(), qsizetype(setting.name.size())),
-                           room),
-                edit);
+            edit->setText(QString::fromLatin1(setting.startValue));
+            form->addRow(new QLabel(QString::fromLatin1(setting.name), room), edit);
         }
         scroll->setWidget(room);
         window->show();

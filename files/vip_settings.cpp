@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <exception>
 
 #ifdef Q_OS_WIN
@@ -71,10 +72,16 @@ AccessCodeHash accessCodeOf(const StoredKeys& keys, const AccessCodeScheme& sche
 // What the bytes mean to the settings reader, read from a temporary copy of
 // them (QSettings reads only files); nothing when no copy can be made. The
 // copy is the caller's until it goes, so that two copies alive at once never
-// share a name, which QSettings' cache of parsed files goes by.
+// share a name. QSettings keeps what it parsed of a file by its path, and
+// takes a file of the same size and time of change for the one it parsed:
+// bytes written within the same tick read as the older ones. So each copy's
+// path holds a number this process never gave a copy before, and its parse
+// is always fresh.
 std::optional<StoredKeys> keysOfBytes(const QByteArray& bytes, QTemporaryFile& copy)
 {
-    copy.setFileTemplate(QDir::tempPath() + QStringLiteral("/bindsmith-vip-XXXXXX.ini"));
+    static std::atomic<quint64> copiesMade = 0;
+    copy.setFileTemplate(QDir::tempPath() + QStringLiteral("/bindsmith-vip-")
+                         + QString::number(copiesMade++) + QStringLiteral("-XXXXXX.ini"));
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
         return std::nullopt;
     const QSettings settings(copy.fileName(), QSettings::IniFormat);
@@ -145,11 +152,19 @@ VipSettings::VipSettings(QString filePath, AccessCodeScheme scheme)
     StoredKeys keys;
     // QSettings opens whatever is at the path and reads it to its end: a
     // pipe would hold the start until some program wrote into it, and a huge
-    // file until it was read and parsed whole. So it reads only a file that
-    // has just been found to be a regular one of a settings file's size.
-    if (readRegularFile(m_filePath, kMaxFileSize).state == RegularFileRead::State::Read) {
-        const QSettings settings(m_filePath, QSettings::IniFormat);
-        keys = keysIn(settings);
+    // file until it was read and parsed whole. So it reads only the bytes of
+    // a file that has just been found to be a regular one of a settings
+    // file's size, from a fresh copy, which it cannot take for a file it read
+    // before (see keysOfBytes); the file itself when no copy can be made.
+    if (const RegularFileRead file = readRegularFile(m_filePath, kMaxFileSize);
+        file.state == RegularFileRead::State::Read) {
+        QTemporaryFile copy;
+        if (std::optional<StoredKeys> read = keysOfBytes(file.bytes, copy)) {
+            keys = std::move(*read);
+        } else {
+            const QSettings settings(m_filePath, QSettings::IniFormat);
+            keys = keysIn(settings);
+        }
     }
     m_revealWord = revealWordOf(keys);
     m_accessCode = accessCodeOf(keys, m_scheme);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "control_io.h"
+#include "key_names.h"
+#include "script_order.h"
 #include "standard_values.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -110,5 +113,38 @@ public:
         return false;
     }
 };
+
+// The key a fixed line such as `bind "1" "slot1"` binds, or nothing.
+inline std::string_view keyOfFixedBind(const ScriptLine& row)
+{
+    constexpr std::string_view kBind = "bind ";
+    if (row.form != ScriptLine::Form::Fixed || !row.text.starts_with(kBind))
+        return {};
+    std::string_view rest = row.text.substr(kBind.size());
+    const bool quoted = rest.starts_with('"');
+    if (quoted)
+        rest.remove_prefix(1);
+    return rest.substr(0, rest.find(quoted ? '"' : ' '));
+}
+
+// A letter key of the boxes' list that the script of the standard set leaves
+// alone: no box of the standard set chooses it and no fixed line binds it.
+// Taken from the tables, so that a new row's standard key never turns a
+// test's "free" key into a bound one.
+inline std::string keyNoBoxUses()
+{
+    std::set<std::string_view, std::less<>> used;
+    for (const StandardValue& value : standardValues())
+        used.insert(value.text);
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section)
+            used.insert(keyOfFixedBind(row));
+    }
+    const std::span<const std::string_view> keys = listedKeyNames();
+    const auto free = std::find_if(keys.begin(), keys.end(), [&used](std::string_view key) {
+        return key.size() == 1 && key.front() >= 'a' && key.front() <= 'z' && !used.contains(key);
+    });
+    return free == keys.end() ? std::string() : std::string(*free);
+}
 
 } // namespace bindsmith::testing

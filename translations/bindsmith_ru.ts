@@ -633,10 +633,6 @@
 <context>
     <name>KeyHints</name>
     <message>
-        <source>%1 (%2 page)</source>
-        <translation>%1 (страница «%2»)</translation>
-    </message>
-    <message>
         <source>The game knows no key %1: the script keeps the text as typed, but its bind does nothing.</source>
         <translation>В игре нет клавиши %1: скрипт сохранит текст как набран, но его bind ничего не сделает.</translation>
     </message>
@@ -1172,6 +1168,54 @@
     <message>
         <source>Take off %1</source>
         <translation>Снять: %1</translation>
+    </message>
+    <message>
+        <source>1-1</source>
+        <translation>1-1</translation>
+    </message>
+    <message>
+        <source>1-2</source>
+        <translation>1-2</translation>
+    </message>
+    <message>
+        <source>1-3</source>
+        <translation>1-3</translation>
+    </message>
+    <message>
+        <source>1-4</source>
+        <translation>1-4</translation>
+    </message>
+    <message>
+        <source>2-1</source>
+        <translation>2-1</translation>
+    </message>
+    <message>
+        <source>2-2</source>
+        <translation>2-2</translation>
+    </message>
+    <message>
+        <source>3-1</source>
+        <translation>3-1</translation>
+    </message>
+    <message>
+        <source>3-3</source>
+        <translation>3-3</translation>
+    </message>
+    <message>
+        <source>3-5</source>
+        <translation>3-5</translation>
+    </message>
+    <message>
+        <source>4-5</source>
+        <translation>4-5</translation>
+    </message>
+    <message>
+        <source>4-6</source>
+        <translation>4-6</translation>
+    </message>
+    <message>
+        <source>5-1</source>
+        <translation>5-1</translation>
     </message>
 </context>
 <context>

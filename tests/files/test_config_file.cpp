@@ -584,16 +584,27 @@ void TestConfigFile::writesInPlaceWhereTheFolderTakesNoNewFile()
     QVERIFY(QFile::setPermissions(folder, folderWritable ? open : closed));
 
     QProcess child;
+    QString program = QCoreApplication::applicationFilePath();
     if (asRoot) {
         child.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
                 ::_exit(99);
         });
+        // The build may lie in a folder only its owner enters (root's home,
+        // one made by mktemp -d): the other user runs a copy of this program
+        // beside the game's folder, which it must reach anyway.
+        const QString copy = root.filePath(QStringLiteral("writer"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                | QFile::ExeOther));
+        program = copy;
     }
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kWriteAsChild), path, QString::fromLatin1(fresh)});
+    child.start(program, {QString::fromLatin1(kWriteAsChild), path, QString::fromLatin1(fresh)});
     const bool finished = child.waitForFinished(30'000);
     QVERIFY(QFile::setPermissions(folder, open)); // for the clean-up
+    if (asRoot && child.error() == QProcess::FailedToStart)
+        QSKIP(qPrintable(QStringLiteral("another user cannot reach the temporary folder ")
+                         + root.path() + QStringLiteral(": ") + child.errorString()));
     if (!finished || child.exitStatus() != QProcess::NormalExit)
         QFAIL(qPrintable(QStringLiteral("the writing child failed: ") + child.errorString()));
     if (child.exitCode() == 99 || child.exitCode() == 127)

@@ -7,6 +7,7 @@
 #include "vip_settings.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void settingsUnusableValuesStandForTheDefaults_data();
     void settingsUnusableValuesStandForTheDefaults();
     void settingsKeepOnlyASaltedHash();
+    void settingsReadTheFileAsItIsNow();
     void theProgramKeepsTheInteractiveCost();
     void hashesAreArgon2idWithTheirOwnSalt();
     void argon2idStringsOfOtherLimitsAreUnusable_data();
@@ -397,6 +399,25 @@ void TestVipSettings::filesLargerThanASettingsFileAreBroken()
              read ? VipSettings::Change::Changed : VipSettings::Change::NotStored);
     if (!read)
         QCOMPARE(testing::readAll(settingsPath()), bytes);
+}
+
+void TestVipSettings::settingsReadTheFileAsItIsNow()
+{
+    // A file rewritten with as many bytes within the same tick of the
+    // clock: what was read of it before must not stand for what it holds
+    // now. The time of change is set back by hand, so the case does not
+    // rest on how fast the writing is.
+    testing::writeFile(settingsPath(), "[vip]\nrevealWord=first\n");
+    const QDateTime written = QFileInfo(settingsPath()).lastModified();
+    QCOMPARE(VipSettings(settingsPath(), leastCost()).revealWord(), QStringLiteral("first"));
+
+    testing::writeFile(settingsPath(), "[vip]\nrevealWord=again\n");
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(QFileInfo(settingsPath()).lastModified(), written);
+    QCOMPARE(VipSettings(settingsPath(), leastCost()).revealWord(), QStringLiteral("again"));
 }
 
 void TestVipSettings::changeSaysWhatTheNextStartReads_data()

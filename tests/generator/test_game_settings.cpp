@@ -75,9 +75,8 @@ QStringList warningsOf(const GameSettingValues& values)
 {
     QStringList found;
     for (const GameSettingWarning& warning : gameSettingWarnings(values))
-        found.append(QString::fromUtf8(gameSettings()[warning.setting].name.data(),
-                                       qsizetype(gameSettings()[warning.setting].name.size()))
-                     + u": " + reasonName(warning.reason));
+        found.append(QString::fromUtf8(gameSettings()[warning.setting].name) + u": "
+                     + reasonName(warning.reason));
     return found;
 }
 

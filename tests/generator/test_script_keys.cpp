@@ -21,11 +21,6 @@ using bindsmith::testing::MapReader;
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Control texts set over the standard choices, as "ComboBox1=e".
 MapReader standardWith(const QStringList& changes)
 {
@@ -46,12 +41,14 @@ QString rendered(const KeyHint& hint)
     if (!hint.clashesWith.empty()) {
         QStringList others;
         for (const std::string_view other : hint.clashesWith)
-            others << qs(other);
-        parts << qs(hint.key) + QStringLiteral(" clashes with ") + others.join(u' ');
+            others << QString::fromUtf8(other);
+        parts << QString::fromUtf8(hint.key) + QStringLiteral(" clashes with ") + others.join(u' ');
     }
     if (!hint.overriddenBy.empty())
-        parts << qs(hint.key) + QStringLiteral(" overridden by ") + qs(hint.overriddenBy);
-    return qs(hint.control) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+        parts << QString::fromUtf8(hint.key) + QStringLiteral(" overridden by ")
+                     + QString::fromUtf8(hint.overriddenBy);
+    return QString::fromUtf8(hint.control) + QStringLiteral(": ")
+           + parts.join(QStringLiteral(", "));
 }
 
 QStringList renderedHints(const ScriptKeys& keys)
@@ -233,7 +230,8 @@ void TestScriptKeys::aClashEndsWhenEitherBoxChanges_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("the first box") << "ComboBox1=w";
-    QTest::newRow("the second box") << "ComboBox17=x";
+    QTest::newRow("the second box")
+        << QStringLiteral("ComboBox17=") + QString::fromStdString(testing::keyNoBoxUses());
     QTest::newRow("the first box emptied") << "ComboBox1=";
 }
 
@@ -284,9 +282,9 @@ void TestScriptKeys::finalTable_data()
     QTest::newRow("a box that writes no line") << QStringList() << "F5"
                                                << ""
                                                << "";
-    QTest::newRow("a key no box chose") << QStringList() << "x"
-                                        << ""
-                                        << "";
+    QTest::newRow("a key no box chose")
+        << QStringList() << QString::fromStdString(testing::keyNoBoxUses()) << ""
+        << "";
 }
 
 // A text that spells commands is its line's value: the game's keys end as
@@ -296,7 +294,8 @@ void TestScriptKeys::textsSpellingCommandsBindNothing()
     const auto bindings = [](const QStringList& changes) {
         QStringList all;
         for (const KeyBinding& binding : readScriptKeys(standardWith(changes)).bindings)
-            all << qs(binding.key) + '=' + qs(binding.command) + '@' + qs(binding.control);
+            all << QString::fromUtf8(binding.key) + '=' + QString::fromUtf8(binding.command) + '@'
+                       + QString::fromUtf8(binding.control);
         return all;
     };
     const QStringList standard = bindings({});
@@ -321,9 +320,9 @@ void TestScriptKeys::finalTable()
         return;
     }
     QVERIFY(binding);
-    QCOMPARE(qs(binding->key), key);
-    QCOMPARE(qs(binding->command), command);
-    QCOMPARE(qs(binding->control), control);
+    QCOMPARE(QString::fromUtf8(binding->key), key);
+    QCOMPARE(QString::fromUtf8(binding->command), command);
+    QCOMPARE(QString::fromUtf8(binding->control), control);
 }
 
 // For any choices: a box without a hint gets its key, a hint always has a
@@ -341,8 +340,8 @@ void TestScriptKeys::hintsHoldForAnyChoices()
             const std::string text = controls.texts.at(box.control);
             const auto key = gameKeyName(text);
             const KeyHint* hint = keys.hintOf(box.control);
-            const QString at
-                = where + u' ' + qs(box.control) + QStringLiteral(" [") + qs(text) + u']';
+            const QString at = where + u' ' + QString::fromUtf8(box.control) + QStringLiteral(" [")
+                               + QString::fromUtf8(text) + u']';
             if (text.empty()) {
                 QVERIFY2(!hint, qPrintable(at));
                 continue;
@@ -364,7 +363,7 @@ void TestScriptKeys::hintsHoldForAnyChoices()
             for (const std::string_view other : hint->clashesWith) {
                 const KeyHint* back = keys.hintOf(other);
                 QVERIFY2(back && std::ranges::count(back->clashesWith, box.control) == 1,
-                         qPrintable(at + QStringLiteral(" and ") + qs(other)));
+                         qPrintable(at + QStringLiteral(" and ") + QString::fromUtf8(other)));
                 QVERIFY2(gameKeyName(controls.texts.at(std::string(other))) == key, qPrintable(at));
             }
             if (!hint->overriddenBy.empty()) {
@@ -395,7 +394,7 @@ void TestScriptKeys::hintsHoldForAnyChoices()
         }
         for (const KeyBinding& binding : keys.bindings) {
             QVERIFY2(lastBind.count(binding.key) && lastBind[binding.key] == binding.line,
-                     qPrintable(where + u' ' + qs(binding.key)));
+                     qPrintable(where + u' ' + QString::fromUtf8(binding.key)));
         }
     }
 }

@@ -31,11 +31,6 @@ namespace {
 
 using Form = ScriptLine::Form;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string_view bytes(const QByteArray& text)
 {
     return {text.constData(), static_cast<std::size_t>(text.size())};
@@ -45,7 +40,7 @@ QStringList listOf(const auto& texts)
 {
     QStringList list;
     for (const auto& text : texts)
-        list << qs(text);
+        list << QString::fromUtf8(text);
     return list;
 }
 
@@ -54,7 +49,8 @@ QString rendered(const ConsoleCommand& command)
 {
     QStringList words;
     for (const ConsoleWord& word : command.words)
-        words << (word.quoted ? '"' + qs(word.text) + '"' : qs(word.text));
+        words << (word.quoted ? '"' + QString::fromUtf8(word.text) + '"'
+                              : QString::fromUtf8(word.text));
     return QString::number(command.line) + ':' + words.join(' ');
 }
 
@@ -125,7 +121,7 @@ QString firstDifference(const std::string& expected, const std::string& actual)
         if (a != b)
             return QStringLiteral("line %1: wrote [%2], read back as [%3]")
                 .arg(at + 1)
-                .arg(qs(a), qs(b));
+                .arg(QString::fromUtf8(a), QString::fromUtf8(b));
     }
     return {};
 }
@@ -265,7 +261,7 @@ bool readsConsistently(std::string_view text, MapWriter& writer, ScriptReading& 
     reading = readScript(text, writer);
     QStringList named;
     for (const std::string& call : writer.calls)
-        named << qs(std::string_view(call).substr(0, call.find_first_of("=:")));
+        named << QString::fromUtf8(std::string_view(call).substr(0, call.find_first_of("=:")));
     const QStringList reported = listOf(reading.set);
     const std::set<std::string_view> once(reading.set.begin(), reading.set.end());
     const bool nothing = reading.set.empty();
@@ -498,7 +494,7 @@ void TestScriptReader::gameKeyNamesTakeOneSpelling()
     const auto name = gameKeyName(utf8);
     QCOMPARE(name.has_value(), isKey);
     if (isKey)
-        QCOMPARE(qs(*name), spelling);
+        QCOMPARE(QString::fromUtf8(*name), spelling);
 }
 
 void TestScriptReader::everyListedNameIsAGameKeyAsItStands()
@@ -506,14 +502,15 @@ void TestScriptReader::everyListedNameIsAGameKeyAsItStands()
     std::vector<std::string_view> listed(listedKeyNames().begin(), listedKeyNames().end());
     listed.insert(listed.end(), listedMouseButtons().begin(), listedMouseButtons().end());
     for (const std::string_view name : listed) {
-        QCOMPARE(qs(gameKeyName(name).value_or("(none)")), qs(name));
-        const std::string upper = QString(qs(name)).toUpper().toStdString();
-        QCOMPARE(qs(gameKeyName(upper).value_or("(none)")), qs(name));
+        QCOMPARE(QString::fromUtf8(gameKeyName(name).value_or("(none)")), QString::fromUtf8(name));
+        const std::string upper = QString(QString::fromUtf8(name)).toUpper().toStdString();
+        QCOMPARE(QString::fromUtf8(gameKeyName(upper).value_or("(none)")), QString::fromUtf8(name));
     }
     // One table: each name once, whatever its case.
     std::set<QString> seen;
     for (const std::string_view name : gameKeyNames())
-        QVERIFY2(seen.insert(qs(name).toLower()).second, qPrintable(qs(name)));
+        QVERIFY2(seen.insert(QString::fromUtf8(name).toLower()).second,
+                 qPrintable(QString::fromUtf8(name)));
 }
 
 void TestScriptReader::readsEachRowKind_data()
@@ -753,7 +750,8 @@ void TestScriptReader::readsEachRowKind()
     QCOMPARE(listOf(writer.calls), calls);
     QStringList others;
     for (const OtherBind& bind : reading.otherBinds)
-        others << qs(bind.control) + '=' + qs(bind.key) + '@' + QString::number(bind.line);
+        others << QString::fromUtf8(bind.control) + '=' + QString::fromUtf8(bind.key) + '@'
+                      + QString::number(bind.line);
     QCOMPARE(others, otherBinds);
 }
 
@@ -864,7 +862,8 @@ void TestScriptReader::readsTheGamesFiles()
     QCOMPARE(listOf(writer.calls), calls);
     QStringList others;
     for (const OtherBind& bind : reading.otherBinds)
-        others << qs(bind.control) + '=' + qs(bind.key) + '@' + QString::number(bind.line);
+        others << QString::fromUtf8(bind.control) + '=' + QString::fromUtf8(bind.key) + '@'
+                      + QString::number(bind.line);
     QCOMPARE(others, otherBinds);
     for (const char* silent : {"Edit8", "Edit3", "ComboBox24", "CheckBox11", "ComboBox54"})
         QVERIFY2(std::ranges::find(reading.unmentioned, silent) != reading.unmentioned.end(),
@@ -914,8 +913,8 @@ void TestScriptReader::leavesControlsWithoutALineAlone()
     QVERIFY(!writer.calls.empty());
     for (const std::string& call : writer.calls) {
         for (const char* silent : {"CheckBox4", "CheckBox18", "ComboBox12", "Edit6"})
-            QVERIFY2(!qs(call).startsWith(QString(silent) + '=')
-                         && !qs(call).startsWith(QString(silent) + ':'),
+            QVERIFY2(!QString::fromUtf8(call).startsWith(QString(silent) + '=')
+                         && !QString::fromUtf8(call).startsWith(QString(silent) + ':'),
                      call.c_str());
     }
     QVERIFY(controls.ticked.contains("CheckBox4") && controls.ticked.contains("CheckBox18"));

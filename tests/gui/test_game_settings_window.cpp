@@ -13,6 +13,7 @@
 #include "warning_mark.h"
 #include "window_operations.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ namespace {
 QString nameOf(std::size_t setting)
 {
     const std::string_view name = gameSettings()[setting].name;
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return QString::fromLatin1(name);
 }
 
 std::size_t indexOf(const char* name) { return *gameSettingIndex(name); }
@@ -59,6 +60,14 @@ private Q_SLOTS:
 
 private:
     TGameSettings& window() const { return m_gui.windows->gameSettings(); }
+    // Whether the Game settings window is among the program's windows; asking
+    // for window() makes it.
+    static bool gameSettingsWindowMade()
+    {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* shown) {
+            return qobject_cast<const TGameSettings*>(shown) != nullptr;
+        });
+    }
     QLineEdit* box(std::string_view name) const { return window().boxOf(name); }
     QStringList script() const
     {
@@ -86,7 +95,7 @@ void TestGameSettingsWindow::cleanup()
 
 void TestGameSettingsWindow::opensFromTheOptionsMenuOnceAndEscClosesIt()
 {
-    QVERIFY(!m_gui.windows->hasGameSettings());
+    QVERIFY(!gameSettingsWindowMade());
     QAction* item = m_gui.menuAction(QStringLiteral("Game settings…"));
     QVERIFY(item);
     // Right after Read choices from script, in the Options menu.
@@ -97,7 +106,7 @@ void TestGameSettingsWindow::opensFromTheOptionsMenuOnceAndEscClosesIt()
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     item->trigger();
-    QVERIFY(m_gui.windows->hasGameSettings());
+    QVERIFY(gameSettingsWindowMade());
     QVERIFY(window().isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
     QTest::keyClick(&window(), Qt::Key_Escape);
@@ -111,23 +120,23 @@ void TestGameSettingsWindow::ctrlGOpensIt()
     auto* name = m_gui.find<QLineEdit>(QStringLiteral("Edit1"));
     name->setFocus();
     QTest::keyClick(name, Qt::Key_G, Qt::ControlModifier);
-    QVERIFY(m_gui.windows->hasGameSettings());
+    QVERIFY(gameSettingsWindowMade());
     QVERIFY(window().isVisible());
 }
 
 void TestGameSettingsWindow::theScriptIsTheSameWithOrWithoutTheWindow()
 {
     // Without the window: the values are the main window's.
-    m_gui.mainWindow().gameSettings().setValue(indexOf("rate"), "25000");
+    m_gui.windows->gameSettingValues.setValue(indexOf("rate"), "25000");
     const QStringList withoutWindow = script();
-    QVERIFY(!m_gui.windows->hasGameSettings());
+    QVERIFY(!gameSettingsWindowMade());
     QVERIFY(withoutWindow.contains(QStringLiteral(R"(rate "25000"   )")));
 
     // The window shows them when made, and a value typed into it is written.
     QCOMPARE(box("rate")->text(), QStringLiteral("25000"));
     QCOMPARE(script(), withoutWindow);
     type(*box("fps_max"), QStringLiteral("100"));
-    QCOMPARE(m_gui.mainWindow().gameSettings().value(indexOf("fps_max")), std::string("100"));
+    QCOMPARE(m_gui.windows->gameSettingValues.value(indexOf("fps_max")), std::string("100"));
     const QStringList typed = script();
     QVERIFY(typed.contains(QStringLiteral(R"(fps_max "100")")));
     QVERIFY(!typed.contains(QStringLiteral(R"(fps_max "72.0")")));
@@ -147,8 +156,7 @@ void TestGameSettingsWindow::standartLeavesTheBoxesAndProgramsValuesSetsThemBack
                       Qt::LeftButton);
     for (std::size_t at = 0; at < gameSettings().size(); ++at)
         QCOMPARE(box(gameSettings()[at].name)->text(),
-                 QString::fromLatin1(gameSettings()[at].startValue.data(),
-                                     qsizetype(gameSettings()[at].startValue.size())));
+                 QString::fromLatin1(gameSettings()[at].startValue));
     m_gui.mainWindow().Button6Click();
     const QString text = m_gui.find<QPlainTextEdit>(QStringLiteral("memo1"))->toPlainText();
     QVERIFY(testing::matchesGolden(text.toUtf8().replace("\n", "\r\n"),
@@ -164,12 +172,11 @@ void TestGameSettingsWindow::untickedTheScriptLeavesTheSettingsOut()
     const QStringList ticked = script();
     QVERIFY(ticked.contains(QStringLiteral(R"(ex_interp "0.01")")));
     written->click();
-    QVERIFY(!m_gui.mainWindow().gameSettings().isWritten());
+    QVERIFY(!m_gui.windows->gameSettingValues.isWritten());
     const QStringList lines = script();
     // No fixed line, nor the added one; the User page's `crosshair 1` stays.
     for (const GameSetting& setting : gameSettings()) {
-        const QString line
-            = QString::fromLatin1(setting.fixedLine.data(), qsizetype(setting.fixedLine.size()));
+        const QString line = QString::fromLatin1(setting.fixedLine);
         QVERIFY2(!setting.inBlock() || !lines.contains(line), qPrintable(line));
     }
     QVERIFY(std::ranges::none_of(
@@ -188,9 +195,7 @@ void TestGameSettingsWindow::onlineValuesAreShownAndSetOnlyOnYes()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_gui.prompts.questions.size(), 1);
     for (const OnlineValue& value : todaysOnlineValues()) {
-        const auto latin1 = [](std::string_view text) {
-            return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-        };
+        const auto latin1 = [](std::string_view text) { return QString::fromLatin1(text); };
         const QString line = latin1(value.setting) + u' ' + latin1(value.value);
         QVERIFY2(m_gui.prompts.questions.constFirst().contains(line), qPrintable(line));
         QVERIFY(box(value.setting)->text()
@@ -257,21 +262,27 @@ void TestGameSettingsWindow::thePreviewFollowsTheCrosshairBoxes()
 {
     showWindow(window());
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
-    gamesettings::CrosshairPreview& preview = window().crosshairPreview();
+    // Found as a screen reader finds it, by its name.
+    const QList<QWidget*> named = window().findChildren<QWidget*>();
+    const auto found
+        = std::ranges::find(named, QStringLiteral("Crosshair preview"), &QWidget::accessibleName);
+    QVERIFY(found != named.end());
+    auto* preview = qobject_cast<gamesettings::CrosshairPreview*>(*found);
+    QVERIFY(preview);
     // The game's own look while the boxes are empty.
-    QCOMPARE(preview.look().green, CrosshairLook().green);
-    QVERIFY(preview.look().translucent);
+    QCOMPARE(preview->look().green, CrosshairLook().green);
+    QVERIFY(preview->look().translucent);
     type(*box("cl_crosshair_color"), QStringLiteral("255 0 0"));
     type(*box("cl_crosshair_size"), QStringLiteral("large"));
     type(*box("cl_crosshair_translucent"), QStringLiteral("0"));
-    QCOMPARE(preview.look().red, 255);
-    QCOMPARE(preview.look().green, 0);
-    QCOMPARE(preview.look().size, CrosshairLook::Size::Large);
-    QVERIFY(!preview.look().translucent);
+    QCOMPARE(preview->look().red, 255);
+    QCOMPARE(preview->look().green, 0);
+    QCOMPARE(preview->look().size, CrosshairLook::Size::Large);
+    QVERIFY(!preview->look().translucent);
 
     // Solid, the lines are drawn in the colour itself: a point on the right
     // line, right of the middle.
-    const QImage picture = preview.grab().toImage();
+    const QImage picture = preview->grab().toImage();
     const QPoint onLine(picture.width() * 3 / 4, picture.height() / 2);
     QCOMPARE(QColor(picture.pixel(onLine)), QColor(255, 0, 0));
 }
@@ -296,7 +307,7 @@ void TestGameSettingsWindow::readChoicesFillsTheBoxesAndCountsThem()
     QVERIFY2(m_gui.prompts.messages.constFirst().startsWith(
                  QStringLiteral("Read 1 choice from the script. Read 2 game settings.")),
              qPrintable(m_gui.prompts.messages.constFirst()));
-    QCOMPARE(m_gui.windows->hasGameSettings(), windowOpen);
+    QCOMPARE(gameSettingsWindowMade(), windowOpen);
     QCOMPARE(box("rate")->text(), QStringLiteral("25000"));
     QCOMPARE(box("fps_max")->text(), QStringLiteral("100"));
 

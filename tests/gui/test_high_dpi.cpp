@@ -1,15 +1,23 @@
 // The program on a screen of twice the usual density (QT_SCALE_FACTOR=2): the
-// pictures come with twice the pixels and show what the bitmaps show, and the
-// fixed-pixel layout still gives every caption the room it needs.
+// pictures come with twice the pixels and show what the bitmaps show, the
+// fixed-pixel layout still gives every caption the room it needs, and the
+// keyboard map is the drawing of the usual density, only sharper, its words
+// as readable in English and in Russian.
 #include "about_box_checks.h"
+#include "caption_fit.h"
 #include "gui_fixture.h"
+#include "key_map_view.h"
+#include "key_words_check.h"
 #include "look.h"
+#include "map_colours.h"
 #include "pictures.h"
 #include "translation.h"
 #include "vip_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +31,7 @@
 #include <memory>
 
 using namespace bindsmith;
+using bindsmith::keymap::KeyState;
 
 namespace {
 
@@ -79,6 +88,29 @@ int widthNeeded(const QWidget& control)
     return -1;
 }
 
+// The windows, and whether each shows a picture (Image1).
+struct ShownWindow {
+    const char* name;
+    WindowOf window;
+    bool hasPicture;
+};
+const ShownWindow kWindows[] = {
+    {"main window", [](WindowSet& w) -> QWidget& { return w.form1; }, true},
+    {"help window", [](WindowSet& w) -> QWidget& { return w.form2(); }, true},
+    {"About box", [](WindowSet& w) -> QWidget& { return w.aboutBox(); }, true},
+    {"VIP window", [](WindowSet& w) -> QWidget& { return w.form4(); }, false},
+    {"password changer", [](WindowSet& w) -> QWidget& { return w.form5(); }, false},
+};
+
+void addWindowRows(bool withPictureOnly)
+{
+    QTest::addColumn<WindowOf>("window");
+    for (const ShownWindow& each : kWindows) {
+        if (each.hasPicture || !withPictureOnly)
+            QTest::newRow(each.name) << each.window;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PictureOf)
@@ -102,10 +134,13 @@ private Q_SLOTS:
     void windowsShowTheSharpPictures();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
-    void aboutBoxLinesRead_data();
-    void aboutBoxLinesRead();
+    void textsReadInEachLanguage_data();
+    void textsReadInEachLanguage();
+    void keyboardMapDrawnWithTwiceThePixels();
 
 private:
+    keymap::KeyMapView& mapView() const { return m_set.windows->keyboardMap().view(); }
+
     bindsmith::testing::GuiFixture m_set;
 };
 
@@ -149,13 +184,7 @@ void TestHighDpi::picturesHaveTwiceThePixels()
     QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
 }
 
-void TestHighDpi::windowsShowTheSharpPictures_data()
-{
-    QTest::addColumn<WindowOf>("window");
-    QTest::newRow("main window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form1; });
-    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2(); });
-    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox(); });
-}
+void TestHighDpi::windowsShowTheSharpPictures_data() { addWindowRows(true); }
 
 void TestHighDpi::windowsShowTheSharpPictures()
 {
@@ -165,16 +194,7 @@ void TestHighDpi::windowsShowTheSharpPictures()
     QCOMPARE(frame->pixmap().devicePixelRatio(), kScale);
 }
 
-void TestHighDpi::captionsFitTheirControls_data()
-{
-    QTest::addColumn<WindowOf>("window");
-    QTest::newRow("main window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form1; });
-    QTest::newRow("help window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form2(); });
-    QTest::newRow("About box") << WindowOf([](WindowSet& w) -> QWidget& { return w.aboutBox(); });
-    QTest::newRow("VIP window") << WindowOf([](WindowSet& w) -> QWidget& { return w.form4(); });
-    QTest::newRow("password changer")
-        << WindowOf([](WindowSet& w) -> QWidget& { return w.form5(); });
-}
+void TestHighDpi::captionsFitTheirControls_data() { addWindowRows(false); }
 
 void TestHighDpi::captionsFitTheirControls()
 {
@@ -198,21 +218,72 @@ void TestHighDpi::captionsFitTheirControls()
     QVERIFY(captions > 0);
 }
 
-void TestHighDpi::aboutBoxLinesRead_data()
+void TestHighDpi::keyboardMapDrawnWithTwiceThePixels()
+{
+    QVERIFY(m_set.showMainWindow());
+    QVERIFY(m_set.trigger(QStringLiteral("Standart")));
+    m_set.find<QComboBox>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("e"));
+    QVERIFY(m_set.trigger(QStringLiteral("Keyboard map")));
+    TKeyboardMap& map = m_set.windows->keyboardMap();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    map.resize(1000, 300);
+    QApplication::processEvents();
+
+    const QImage picture = mapView().grab().toImage();
+    QCOMPARE(picture.devicePixelRatio(), kScale);
+    QCOMPARE(picture.size(), mapView().size() * kScale);
+
+    // The key's inside, in the picture's own pixels, is the warning colour.
+    const QRectF key = mapView().keyRect(mapView().indexOf("e"));
+    const QRect inside = QRectF(key.topLeft() * kScale, key.size() * kScale)
+                             .toAlignedRect()
+                             .adjusted(6, 6, -6, -6);
+    const QColor warning = keymap::fillOf(KeyState::Warning, mapView().palette());
+    int same = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            same += QColor(picture.pixel(x, y)).rgb() == warning.rgb() ? 1 : 0;
+    }
+    QVERIFY2(same > inside.width() * inside.height() / 2, qPrintable(QString::number(same)));
+
+    // Brought down to the usual density it is the drawing of the usual
+    // density: the same keys in the same places with the same words, not a
+    // drawing laid out for other pixels.
+    QImage plain(mapView().size(), QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1);
+    mapView().render(&plain);
+    const QImage reduced
+        = picture.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(plain, reduced);
+    QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+}
+
+void TestHighDpi::textsReadInEachLanguage_data()
 {
     QTest::addColumn<QStringList>("languages");
     QTest::newRow("English") << QStringList{QStringLiteral("en")};
     QTest::newRow("Russian") << QStringList{QStringLiteral("ru-RU"), QStringLiteral("ru")};
 }
 
-// The author line fits inside the box, the contact line reads on its grey.
-void TestHighDpi::aboutBoxLinesRead()
+// The About box's author line fits inside the box and its contact line reads
+// on its grey; the keyboard map's words are as at the usual density: none
+// smaller than the smallest caption, each whole, the word or its short form
+// on every key.
+void TestHighDpi::textsReadInEachLanguage()
 {
     QFETCH(QStringList, languages);
     m_set.reset();
     const Translation translation(languages);
     m_set.build();
     testing::checkAboutBoxLines(m_set.windows->aboutBox());
+
+    QVERIFY(m_set.showMainWindow());
+    QVERIFY(m_set.trigger(QCoreApplication::translate("Form1", "Keyboard map")));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_set.windows->keyboardMap()));
+    QApplication::processEvents();
+    QVERIFY(mapView().smallestTextPixels() >= kSmallestCaptionPixelSize);
+    testing::checkKeyTexts(mapView(), true);
+    m_set.reset(); // before the translation goes
 }
 
 QTEST_MAIN(TestHighDpi)

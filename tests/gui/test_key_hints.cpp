@@ -34,7 +34,7 @@ QStringList keyBoxNames()
     for (const ScriptSection* section : scriptSections()) {
         for (const ScriptLine& row : *section) {
             if (row.form == ScriptLine::Form::Bind)
-                names << QString::fromUtf8(row.control.data(), qsizetype(row.control.size()));
+                names << QString::fromUtf8(row.control);
         }
     }
     return names;
@@ -155,9 +155,9 @@ void TestKeyHints::typingMarksBothBoxesOfAClash()
     QCOMPARE(markedBoxes(), QStringList({"ComboBox1", "ComboBox17"}));
     QWidget* forward = control(QStringLiteral("ComboBox1"));
     QWidget* use = control(QStringLiteral("ComboBox17"));
-    QVERIFY2(forward->toolTip().contains(QStringLiteral("Use (Control page)")),
+    QVERIFY2(forward->toolTip().contains(QStringLiteral("Control \u203A Use")),
              qPrintable(forward->toolTip()));
-    QVERIFY2(use->toolTip().contains(QStringLiteral("Forward (Control page)")),
+    QVERIFY2(use->toolTip().contains(QStringLiteral("Control \u203A Forward")),
              qPrintable(use->toolTip()));
     QCOMPARE(forward->accessibleDescription(), forward->toolTip());
     QCOMPARE(use->accessibleDescription(), use->toolTip());
@@ -198,13 +198,13 @@ void TestKeyHints::hintsOfEachKind_data()
         << "1" << QStringList{"ComboBox23"} << "binds key \"1\" to \"slot1\"";
     QTest::newRow("the console key on a move key")
         << "Edit3"
-        << "w" << QStringList{"ComboBox1", "Edit3"} << "Console on\\off (User page)";
+        << "w" << QStringList{"ComboBox1", "Edit3"} << "User \u203A Console on\\off";
     QTest::newRow("a clash across pages")
         << "ComboBox58"
-        << "w" << QStringList{"ComboBox1", "ComboBox58"} << "Terrorist (Special functions page)";
+        << "w" << QStringList{"ComboBox1", "ComboBox58"} << "Special functions \u203A Terrorist";
     QTest::newRow("letter case") << "ComboBox55"
                                  << "E" << QStringList{"ComboBox17", "ComboBox55"}
-                                 << "HE Grenade (Special functions page)";
+                                 << "Special functions \u203A HE Grenade";
     QTest::newRow("a blank inside")
         << "ComboBox8"
         << "mouse 4" << QStringList{"ComboBox8"} << "no key \"mouse 4\"";

@@ -8,6 +8,7 @@
 #include "key_words_check.h"
 #include "keyboard_layout.h"
 #include "map_colours.h"
+#include "script_fixtures.h"
 #include "translation.h"
 
 #include <QAccessible>
@@ -225,8 +226,8 @@ void TestKeyboardMap::keysShowWhatTheScriptDoes_data()
                                 << "Slot 1" << KeyState::Fixed << "";
     QTest::newRow("the tenth slot") << "0"
                                     << "Slot 10" << KeyState::Fixed << "";
-    QTest::newRow("a key nothing binds") << "x"
-                                         << "" << KeyState::Unbound << "";
+    QTest::newRow("a key nothing binds")
+        << QString::fromStdString(testing::keyNoBoxUses()) << "" << KeyState::Unbound << "";
     QTest::newRow("a box that writes no line") << "F5"
                                                << "" << KeyState::Unbound << "";
     QTest::newRow("the wheel") << "mwheelup"
@@ -276,22 +277,25 @@ void TestKeyboardMap::aClashIsDrawnInTheWarningColour()
 void TestKeyboardMap::itFollowsTheChoicesWhileOpen()
 {
     QVERIFY(openMap());
+    const std::string free = testing::keyNoBoxUses();
+    const int freeKey = keyOf(free.c_str());
     QLineEdit* edit = box("ComboBox1")->lineEdit();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("X"));
-    QCOMPARE(view().faceAt(keyOf("x")).action, QStringLiteral("Forward"));
-    QCOMPARE(view().faceAt(keyOf("x")).state, KeyState::Chosen);
+    // Typed in capitals, as with Caps Lock on.
+    QTest::keyClicks(edit, QString::fromStdString(free).toUpper());
+    QCOMPARE(view().faceAt(freeKey).action, QStringLiteral("Forward"));
+    QCOMPARE(view().faceAt(freeKey).state, KeyState::Chosen);
     QCOMPARE(view().faceAt(keyOf("w")).state, KeyState::Unbound);
 
     QVERIFY(m_gui.trigger(QStringLiteral("Standart")));
     QCOMPARE(view().faceAt(keyOf("w")).action, QStringLiteral("Forward"));
-    QCOMPARE(view().faceAt(keyOf("x")).state, KeyState::Unbound);
+    QCOMPARE(view().faceAt(freeKey).state, KeyState::Unbound);
 
     // Closed, it catches up when shown again.
     map().close();
-    box("ComboBox2")->setEditText(QStringLiteral("x"));
+    box("ComboBox2")->setEditText(QString::fromStdString(free));
     QVERIFY(openMap());
-    QCOMPARE(view().faceAt(keyOf("x")).action, QStringLiteral("Back"));
+    QCOMPARE(view().faceAt(freeKey).action, QStringLiteral("Back"));
 }
 
 void TestKeyboardMap::hoverTellsTheWholeBinding()
@@ -304,8 +308,8 @@ void TestKeyboardMap::hoverTellsTheWholeBinding()
     QTRY_VERIFY(QToolTip::isVisible());
     const QString tip = QToolTip::text();
     QVERIFY2(tip.contains(QStringLiteral("E: +use")), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("Set by Use (Control page)")), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("Also chosen for Forward (Control page)")),
+    QVERIFY2(tip.contains(QStringLiteral("Set by Control \u203A Use")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Also chosen for Control \u203A Forward")),
              qPrintable(tip));
     QCOMPARE(view().faceAt(keyOf("e")).details, tip);
     QToolTip::hideText();
@@ -578,7 +582,7 @@ void TestKeyboardMap::screenReadersSeeEveryKey()
     menu->close();
 
     // Its name follows the choices.
-    box("ComboBox1")->setEditText(QStringLiteral("x"));
+    box("ComboBox1")->setEditText(QString::fromStdString(testing::keyNoBoxUses()));
     QCOMPARE(w->text(QAccessible::Name), QStringLiteral("W"));
 }
 

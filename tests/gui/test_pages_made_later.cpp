@@ -204,7 +204,7 @@ void TestPagesMadeLater::placesOfControlsOnPagesMadeLater()
     whole.build();
     for (const char* control : {"ComboBox1", "ComboBox59", "Edit8", "Button6", "ComboBox29"})
         QCOMPARE(window().shownPlaceOf(control), whole.mainWindow().shownPlaceOf(control));
-    QCOMPARE(window().shownPlaceOf("ComboBox1"), QStringLiteral("Forward (Control page)"));
+    QCOMPARE(window().shownPlaceOf("ComboBox1"), QStringLiteral("Control \u203A Forward"));
 }
 
 void TestPagesMadeLater::openingAFileMakesTheEditPage()

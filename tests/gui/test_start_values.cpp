@@ -1,12 +1,11 @@
-// What a control of the main window starts with comes from its table, and is
-// the same whether it is read before its page is made or from the control
-// once it is: what the window writes never depends on which pages the player
-// has opened.
+// A control of the main window starts empty and unticked, and reads the
+// same whether it is read before its page is made or from the control once
+// it is: what the window writes never depends on which pages the player has
+// opened.
 #include "form1.h"
 #include "form1_layout.h"
 #include "form_builder.h"
 #include "gui_fixture.h"
-#include "key_lists.h"
 #include "look.h"
 
 #include <QCheckBox>
@@ -47,11 +46,6 @@ bool holdsAValue(Kind kind)
            || kind == Kind::CheckBox;
 }
 
-Value startOf(const FormItem& item)
-{
-    return {item.kind == Kind::CheckBox ? std::string() : item.start.text, item.start.ticked};
-}
-
 // The value through the reader the generator uses, made or not.
 Value readThrough(const FormControls& controls, const FormItem& item)
 {
@@ -81,8 +75,8 @@ int pageCountOf(std::span<const FormItem> items)
 }
 
 // Builds `items` with page `firstPage` first, then each other page; checks
-// that every control reads as its start before it is made, and holds the same
-// once made.
+// that every control reads empty before it is made, and holds the same once
+// made.
 void checkStartsAgree(std::span<const FormItem> items, int firstPage)
 {
     QWidget client;
@@ -98,7 +92,7 @@ void checkStartsAgree(std::span<const FormItem> items, int firstPage)
         if (page != pages.end() && page->second != firstPage && controls.ifMade(item.name))
             QFAIL(qPrintable(QStringLiteral("%1 was made early").arg(item.name)));
         readEarly.emplace_back(&item, readThrough(controls, item));
-        QCOMPARE(readEarly.back().second, startOf(item));
+        QCOMPARE(readEarly.back().second, Value{});
     }
     while (builder.buildNextPage()) {
     }
@@ -117,7 +111,6 @@ private Q_SLOTS:
     void initTestCase();
     void mainWindowControlsReadAsTheyStart_data();
     void mainWindowControlsReadAsTheyStart();
-    void aTableStartsItsControlsWithItsValues();
     void freshScriptIsTheScriptWithEveryPageMade();
 };
 
@@ -138,46 +131,6 @@ void TestStartValues::mainWindowControlsReadAsTheyStart()
 {
     QFETCH(int, firstPage);
     checkStartsAgree(form1::mainWindowItems(), firstPage);
-}
-
-// A table of its own, since the main window's controls all start empty: a
-// text, a key chosen from the list, a text the list does not hold, a tick.
-void TestStartValues::aTableStartsItsControlsWithItsValues()
-{
-    const auto withStart = [](FormItem item, StartValue start) {
-        item.start = start;
-        return item;
-    };
-    const FormItem items[] = {
-        {"tab", Kind::Notebook, "Form1", nullptr, {0, 0, 400, 300}},
-        {"first", Kind::Page, "tab", "First", {}},
-        {"plain", Kind::Edit, "first", nullptr, {8, 8, 97, 21}},
-        {"second", Kind::Page, "tab", "Second", {}},
-        withStart({"named", Kind::Edit, "second", nullptr, {8, 8, 97, 21}}, {"config"}),
-        withStart({"chosen",
-                   Kind::KeyBox,
-                   "second",
-                   nullptr,
-                   {8, 40, 97, 21},
-                   {-1, -1},
-                   ItemList::KeysAndMouse},
-                  {"mouse1"}),
-        withStart(
-            {"typed", Kind::KeyBox, "second", nullptr, {8, 72, 97, 21}, {-1, -1}, ItemList::Keys},
-            {"not a key"}),
-        withStart({"ticked", Kind::CheckBox, "second", "Ticked", {8, 104, 97, 16}}, {"", true}),
-    };
-    checkStartsAgree(items, 0);
-    checkStartsAgree(items, 1);
-
-    // The key chosen from the list is the list's own item, not a typed text.
-    QWidget client;
-    FormControls controls;
-    FormBuilder builder(items, client, controls, {});
-    builder.buildFirst(1);
-    const auto* chosen = client.findChild<QComboBox*>(QStringLiteral("chosen"));
-    QVERIFY(chosen);
-    QCOMPARE(chosen->currentIndex(), itemsOf(ItemList::KeysAndMouse).indexOf("mouse1"));
 }
 
 void TestStartValues::freshScriptIsTheScriptWithEveryPageMade()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -374,8 +375,10 @@ void TestTranslation::languageIsChosen()
     QFETCH(QString, saveButton);
     buildIn(languages);
     QCOMPARE(m_translation->language(), chosen);
-    // Qt's own texts come with the program's.
-    QCOMPARE(m_translation->hasQtTexts(), !chosen.isEmpty());
+    // Qt's own texts come with the program's: a stock button's among them.
+    const QDialogButtonBox stock(QDialogButtonBox::Cancel);
+    QCOMPARE(stock.button(QDialogButtonBox::Cancel)->text() != QStringLiteral("Cancel"),
+             !chosen.isEmpty());
     QCOMPARE(m_set.find<QPushButton>(QStringLiteral("Button7"))->text(), saveButton);
 }
 

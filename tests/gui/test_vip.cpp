@@ -224,7 +224,8 @@ void TestVip::withoutSettingsNothingIsRevealed()
 {
     // The window set always hands the main window its VIP settings; only a
     // main window on its own, from the same setup, can be without them.
-    TForm1 window(m_set.mainWindowSetup());
+    GameSettingValues gameSettings;
+    TForm1 window(m_set.mainWindowSetup(), gameSettings);
     auto* name = GuiFixture::findIn<QLineEdit>(window, QStringLiteral("Edit1"));
     QTest::keyClicks(name, QStringLiteral("pyxle"));
     QCOMPARE(name->text(), QStringLiteral("pyxle"));

@@ -129,11 +129,12 @@ QString menuTextOf(const char* text) { return QCoreApplication::translate("Form1
 
 } // namespace
 
-TForm1::TForm1(Form1Setup setup, QWidget* parent)
+TForm1::TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* parent)
     : QMainWindow(parent)
     , m_prompts(setup.prompts)
     , m_saveFolder(std::move(setup.saveFolder))
     , m_document(std::make_unique<ConfigDocument>(std::move(setup.byteWriter)))
+    , m_gameSettings(gameSettings)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());

@@ -59,7 +59,10 @@ class TForm1 final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(Form1Setup setup, QWidget* parent = nullptr);
+    // The game settings' values are the window set's: the Game settings
+    // window shows and changes them, Whrite config writes them, Read choices
+    // from script reads them. Options > Standart leaves them alone.
+    TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void setCompanions(const CompanionWindows& companions);
@@ -116,7 +119,7 @@ public:
     // keys, kept up to date as the player types; scriptKeysChanged() follows
     // every change.
     const ScriptKeys& scriptKeys() const { return m_scriptKeys; }
-    // How the hints and the keyboard map name a control: "Forward (Control page)".
+    // How the hints and the keyboard map name a control: "Control › Forward".
     QString shownPlaceOf(std::string_view control) const;
     // Shows the page of a control and gives the control the focus.
     void showControl(std::string_view control);
@@ -132,11 +135,6 @@ public:
     // not seen are otherwise made one by one once the window is on the
     // screen, or when they are first shown.
     void makeAllPages();
-
-    // The values the script gives the game's settings; the Game settings
-    // window shows and changes them, Whrite config writes them, Read choices
-    // from script reads them. Options > Standart leaves them alone.
-    GameSettingValues& gameSettings() { return m_gameSettings; }
 
 Q_SIGNALS:
     void scriptKeysChanged();
@@ -187,7 +185,7 @@ private:
     EditorTextMirror* m_editorText = nullptr;
     const VipSettings* m_vipSettings = nullptr;
     ScriptKeys m_scriptKeys;
-    GameSettingValues m_gameSettings;
+    GameSettingValues& m_gameSettings;
     HintMarks* m_hintMarks = nullptr; // a child of the window
     int m_hintsHeld = 0;              // changeManyControls() calls under way
     bool m_hintsPending = false;      // a change came while the hints were held

@@ -3,6 +3,7 @@
 // memory and its binds played as the game plays them.
 #include "form1.h"
 
+#include "form1_layout.h"
 #include "hint_marks.h"
 #include "window_operations.h"
 
@@ -37,14 +38,11 @@ void TForm1::changeManyControls(const std::function<void()>& change)
     }
 }
 
-QString TForm1::shownPlaceOf(std::string_view control) const
-{
-    return m_hintMarks->places().shownPlaceOf(control);
-}
+QString TForm1::shownPlaceOf(std::string_view control) const { return form1::shownNameOf(control); }
 
 void TForm1::showControl(std::string_view control)
 {
-    const int page = m_hintMarks->places().pageOf(control);
+    const int page = form1::pageOf(control);
     if (page < 0)
         return;
     m_controls.widget<QTabWidget>("tab")->setCurrentIndex(page);

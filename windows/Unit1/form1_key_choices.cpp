@@ -3,7 +3,6 @@
 #include "form1.h"
 
 #include "form1_layout.h"
-#include "hint_marks.h"
 #include "key_capture_offer.h"
 #include "script_keys.h"
 
@@ -33,11 +32,10 @@ void TForm1::offerKeyCapture(std::string_view name, QWidget& control)
     QLineEdit* field = fieldOf(&control);
     if (!field)
         return;
-    // The hints' own caption of the box, asked for when the window opens: the
-    // hints are built after the first controls.
-    new KeyCaptureOffer(control, *field, [this, box = std::string(name)] {
-        return m_hintMarks->places().labelOf(box);
-    });
+    // The caption is asked for when the window opens, in the language the
+    // program speaks then.
+    new KeyCaptureOffer(control, *field,
+                        [box = std::string(name)] { return form1::plainCaptionOf(box); });
 }
 
 std::vector<KeyActionGroup> TForm1::keyActions()
@@ -67,8 +65,7 @@ std::vector<KeyActionGroup> TForm1::keyActions()
             }
             groups.push_back({title, {}});
         }
-        groups.back().actions.push_back({std::string(item.name),
-                                         m_hintMarks->places().labelOf(item.name),
+        groups.back().actions.push_back({std::string(item.name), form1::plainCaption(item),
                                          fieldOf(m_controls.find(item.name))->text()});
     }
     return groups;

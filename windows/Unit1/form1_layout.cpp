@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+
 namespace bindsmith::form1 {
 namespace {
 
@@ -296,6 +298,51 @@ QString captionOf(const FormItem& item)
     // Without a translation for the player's language this is the English
     // caption itself.
     return QCoreApplication::translate("Form1", item.caption, item.captionComment);
+}
+
+namespace {
+
+// The table's row of a control; null for a name the table does not hold.
+const FormItem* itemNamed(std::string_view control)
+{
+    const auto item = std::ranges::find_if(
+        items, [control](const FormItem& each) { return control == each.name; });
+    return item == std::end(items) ? nullptr : &*item;
+}
+
+} // namespace
+
+// What the player reads a caption as: without its access key's mark, blanks
+// around it, or a label's closing colon ("Date:").
+QString plainCaption(const FormItem& item)
+{
+    QString caption = captionOf(item).remove(u'&').trimmed();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+QString plainCaptionOf(std::string_view control)
+{
+    const FormItem* item = itemNamed(control);
+    if (!item || !item->caption)
+        return QString::fromUtf8(control);
+    return plainCaption(*item);
+}
+
+QString shownNameOf(std::string_view control)
+{
+    const FormItem* item = itemNamed(control);
+    if (!item || !item->caption)
+        return QString::fromUtf8(control);
+    QString caption = plainCaption(*item);
+    const int page = pageOf(control);
+    int seen = 0;
+    for (const FormItem& each : items) {
+        if (each.kind == Kind::Page && seen++ == page)
+            return plainCaption(each) + QStringLiteral(" \u203A ") + caption;
+    }
+    return caption;
 }
 
 } // namespace bindsmith::form1

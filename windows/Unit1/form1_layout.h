@@ -2,7 +2,6 @@
 
 #include "key_lists.h"
 #include "look.h"
-#include "start_value.h"
 
 #include <QPoint>
 #include <QRect>
@@ -49,9 +48,6 @@ struct FormItem {
     const char* captionComment = nullptr;
     // Hidden until the window shows it.
     bool startsHidden = false;
-    // What the control holds when it is made, and what reading it gives
-    // while it is not made yet.
-    StartValue start = {};
 };
 
 constexpr int kKeyBoxWidth = 97;
@@ -79,5 +75,20 @@ QString labelNameOf(const FormItem& item);
 // The control's caption, or the text of its label, in the player's language;
 // empty for a control without one.
 QString captionOf(const FormItem& item);
+
+// A caption as the player reads it: no access-key mark, no blanks around
+// it, no label's closing colon ("Date:" reads "Date").
+QString plainCaption(const FormItem& item);
+// The plain caption of a control, or of its label, without its page ("HE
+// Grenade"); the control's object name when it has no caption.
+QString plainCaptionOf(std::string_view control);
+
+// The name the player knows a control by, in the player's language: its
+// page, then its label or caption as the player reads it (no access-key mark,
+// no closing colon), as "Weapons › HE Grenade"; two controls of one caption
+// stand on different pages. The control's object name when it has no
+// caption. The hints, the keyboard map and Read choices from script all name
+// controls so.
+QString shownNameOf(std::string_view control);
 
 } // namespace bindsmith::form1

@@ -17,56 +17,19 @@ namespace {
 // Up to this many names share a line; more stand one to a line.
 constexpr std::size_t kNamesOnOneLine = 3;
 
-const form1::FormItem* itemNamed(std::string_view control)
+QStringList shownNamesOf(const std::vector<std::string_view>& controls)
 {
-    const auto items = form1::mainWindowItems();
-    const auto item = std::ranges::find_if(
-        items, [control](const form1::FormItem& each) { return control == each.name; });
-    return item == items.end() ? nullptr : &*item;
-}
-
-// What the player reads a caption as: without its access key's mark, blanks
-// around it, or a label's closing colon ("Date:").
-QString plainCaption(const form1::FormItem& item)
-{
-    QString caption = form1::captionOf(item).remove(u'&').trimmed();
-    if (caption.endsWith(u':'))
-        caption.chop(1);
-    return caption.trimmed();
-}
-
-// The page's tab, if the control stands on one.
-QString pageCaptionOf(std::string_view control)
-{
-    const int page = form1::pageOf(control);
-    int seen = 0;
-    for (const form1::FormItem& item : form1::mainWindowItems()) {
-        if (item.kind == form1::Kind::Page && seen++ == page)
-            return plainCaption(item);
-    }
-    return {};
-}
-
-// The name the player knows a control by: its page, then its row label or
-// its caption, as "Weapons › HE Grenade"; two controls of one caption stand
-// on different pages.
-QString shownNameOf(std::string_view control)
-{
-    const form1::FormItem* item = itemNamed(control);
-    if (!item || !item->caption)
-        return QString::fromUtf8(control.data(), qsizetype(control.size()));
-    const QString page = pageCaptionOf(control);
-    const QString caption = plainCaption(*item);
-    return page.isEmpty() ? caption : page + QStringLiteral(" \u203A ") + caption;
+    QStringList names;
+    for (const std::string_view control : controls)
+        names.append(form1::shownNameOf(control));
+    return names;
 }
 
 // A few names on the sentence's line, apart by semicolons (labels hold
 // commas: "1-5, 1-6"); more, one to a line below it.
 QString unmentionedOf(const std::vector<std::string_view>& controls)
 {
-    QStringList names;
-    for (const std::string_view control : controls)
-        names.append(shownNameOf(control));
+    const QStringList names = shownNamesOf(controls);
     if (controls.size() <= kNamesOnOneLine)
         return TForm1::tr("Not in the script: %1.").arg(names.join(QStringLiteral("; ")));
     return TForm1::tr("Not in the script:") + u'\n' + names.join(u'\n');

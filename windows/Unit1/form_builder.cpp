@@ -5,7 +5,6 @@
 #include "key_box.h"
 #include "look.h"
 #include "password_edit.h"
-#include "start_value.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,7 +254,7 @@ void FormBuilder::buildFirst(int firstPage)
             made.push_back(&item);
             continue;
         }
-        m_controls.addLater(nameOf(item.name), item.start);
+        m_controls.addLater(nameOf(item.name));
         if (item.labelPos.x() >= 0)
             m_controls.addLater(form1::labelNameOf(item));
     }
@@ -319,7 +318,6 @@ QWidget* FormBuilder::buildItem(const FormItem& item)
         m_notebook->addTab(widget, form1::captionOf(item));
     } else {
         widget = makeControl(item, parent, *m_lists);
-        giveStartValue(*widget, item.start);
         if (item.kind != Kind::KeyBox && item.kind != Kind::GroupBox)
             giveFont(*widget, fontFor(item.font));
         setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));

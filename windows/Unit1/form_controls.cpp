@@ -16,10 +16,7 @@ void FormControls::add(const QString& name, QObject* control)
         m_labels.insert_or_assign(label->buddy(), label);
 }
 
-void FormControls::addLater(const QString& name, const StartValue& start)
-{
-    m_later.insert_or_assign(name.toStdString(), start);
-}
+void FormControls::addLater(const QString& name) { m_later.insert(name.toStdString()); }
 
 QObject* FormControls::find(std::string_view name) const
 {
@@ -54,23 +51,18 @@ std::string FormControls::text(std::string_view control) const
         return box->currentText().toStdString();
     if (const auto* edit = qobject_cast<QLineEdit*>(made))
         return edit->text().toStdString();
-    if (const auto later = m_later.find(control); !made && later != m_later.end())
-        return later->second.text;
     return {};
 }
 
 bool FormControls::isTicked(std::string_view checkBox) const
 {
-    QObject* made = ifMade(checkBox);
-    if (const auto later = m_later.find(checkBox); !made && later != m_later.end())
-        return later->second.ticked;
-    const auto* box = qobject_cast<QCheckBox*>(made);
+    const auto* box = qobject_cast<QCheckBox*>(ifMade(checkBox));
     return box && box->isChecked();
 }
 
 void FormControls::setText(std::string_view control, std::string_view text)
 {
-    const QString value = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QString value = QString::fromUtf8(text);
     QObject* made = find(control);
     if (auto* box = qobject_cast<QComboBox*>(made))
         box->setEditText(value);

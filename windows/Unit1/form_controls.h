@@ -1,13 +1,13 @@
 #pragma once
 
 #include "control_io.h"
-#include "start_value.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 class QLabel;
@@ -22,17 +22,15 @@ namespace bindsmith {
 // A control may be made later than the window: the controls of a page the
 // player has not seen yet are made the first time one of them is asked for.
 // To whoever asks, every control is there. Reading never makes one: a control
-// not made yet reads as the start value its table gives it, which it holds
-// once made.
+// not made yet reads as it is made, empty and unticked.
 class FormControls final : public ControlReader, public ControlWriter {
 public:
     // Makes the control of that name, which was announced by addLater().
     using Maker = std::function<void(std::string_view name)>;
 
     void add(const QString& name, QObject* control);
-    // A control that `maker` makes when it is first asked for, holding
-    // `start` until then.
-    void addLater(const QString& name, const StartValue& start = {});
+    // A control that `maker` makes when it is first asked for.
+    void addLater(const QString& name);
     void setMaker(Maker maker) { m_maker = std::move(maker); }
 
     // The control of that name, which the window's table guarantees to be
@@ -60,8 +58,8 @@ public:
 
 private:
     std::map<std::string, QObject*, std::less<>> m_controls;
-    std::map<std::string, StartValue, std::less<>> m_later; // announced, not made yet
-    std::map<const QWidget*, const QLabel*> m_labels;       // by the control they name
+    std::set<std::string, std::less<>> m_later;       // announced, not made yet
+    std::map<const QWidget*, const QLabel*> m_labels; // by the control they name
     Maker m_maker;
 };
 

@@ -1,4 +1,5 @@
 #include "hint_marks.h"
+#include "form1_layout.h"
 
 #include "form_controls.h"
 #include "hint_texts.h"
@@ -86,7 +87,6 @@ HintMarks::HintMarks(const FormControls& controls, QTabWidget& notebook, QObject
     : QObject(parent)
     , m_controls(controls)
     , m_notebook(notebook)
-    , m_places(controls, notebook)
     , m_markedOnPage(static_cast<std::size_t>(notebook.count()), 0)
     , m_tabMarks(static_cast<std::size_t>(notebook.count()), nullptr)
 {
@@ -96,7 +96,7 @@ HintMarks::HintMarks(const FormControls& controls, QTabWidget& notebook, QObject
                 continue;
             Box& box = m_boxes.emplace_back();
             box.control = row.control;
-            box.page = m_places.pageOf(row.control);
+            box.page = form1::pageOf(row.control);
         }
     }
     // The tabs move when the tab bar is laid out again; their signs follow.
@@ -109,7 +109,7 @@ void HintMarks::show(const ScriptKeys& keys)
     for (Box& box : m_boxes) {
         const KeyHint* hint = keys.hintOf(box.control);
         const QString reason
-            = hint ? hintText(*hint, QString::fromStdString(hint->written), m_places) : QString();
+            = hint ? hintText(*hint, QString::fromStdString(hint->written)) : QString();
         if (reason == box.reason)
             continue;
         pagesChanged |= reason.isEmpty() != box.reason.isEmpty();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "control_places.h"
 #include "script_keys.h"
 
 #include <QObject>
@@ -30,8 +29,6 @@ public:
 
     void show(const ScriptKeys& keys);
 
-    const ControlPlaces& places() const { return m_places; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,7 +46,6 @@ private:
 
     const FormControls& m_controls;
     QTabWidget& m_notebook;
-    ControlPlaces m_places;
     std::vector<Box> m_boxes; // every key box of the script, in its order
     std::vector<int> m_markedOnPage;
     std::vector<QWidget*> m_tabMarks; // by page; made the first time a page is marked

@@ -1,6 +1,6 @@
 #include "hint_texts.h"
 
-#include "control_places.h"
+#include "form1_layout.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,14 +22,9 @@ QString quoted(const QString& text)
 // The texts are marked for translation in the hints' own context.
 QString translated(const char* text) { return QCoreApplication::translate("KeyHints", text); }
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
-QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& places)
+QString hintText(const KeyHint& hint, const QString& text)
 {
     if (hint.unknownKey)
         return translated(QT_TRANSLATE_NOOP(
@@ -39,11 +34,11 @@ QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& 
             .arg(quoted(text));
 
     QStringList reasons;
-    const QString key = quoted(fromView(hint.key));
+    const QString key = quoted(QString::fromUtf8(hint.key));
     if (!hint.clashesWith.empty()) {
         QStringList others;
         for (const std::string_view other : hint.clashesWith)
-            others << places.shownPlaceOf(other);
+            others << form1::shownNameOf(other);
         reasons << translated(QT_TRANSLATE_NOOP(
                                   "KeyHints",
                                   "Key %1 is also chosen for %2; only the last bind of a key "
@@ -55,7 +50,7 @@ QString hintText(const KeyHint& hint, const QString& text, const ControlPlaces& 
                        QT_TRANSLATE_NOOP("KeyHints",
                                          "A later line of the script binds key %1 to %2, so this "
                                          "choice never takes effect."))
-                       .arg(key, quoted(fromView(hint.overriddenBy)));
+                       .arg(key, quoted(QString::fromUtf8(hint.overriddenBy)));
     return reasons.join(u'\n');
 }
 

@@ -6,17 +6,12 @@
 namespace bindsmith {
 namespace {
 
-QString toQString(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QStringList toList(std::span<const std::string_view> names)
 {
     QStringList list;
     list.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string_view name : names)
-        list.append(toQString(name));
+        list.append(QString::fromLatin1(name));
     return list;
 }
 
@@ -40,7 +35,7 @@ const QStringList& colourNames()
     static const QStringList list = [] {
         QStringList names;
         for (const ConsoleColour& colour : consoleColours())
-            names.append(toQString(colour.name));
+            names.append(QString::fromLatin1(colour.name));
         return names;
     }();
     return list;

@@ -26,11 +26,6 @@ namespace {
 constexpr QSize kStartSize{760, 620};
 constexpr int kColumns = 2;
 
-QString latin(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 TGameSettings::TGameSettings(GameSettingValues& values, UserPrompts& prompts, QWidget* parent)
@@ -112,7 +107,7 @@ void TGameSettings::buildBoxes(QWidget& room)
             const GameSetting& setting = settings[at];
             if (setting.group != place.group)
                 continue;
-            const QString name = latin(setting.name);
+            const QString name = QString::fromLatin1(setting.name);
             auto* field = new QWidget(group);
             auto* row = new QHBoxLayout(field);
             row->setContentsMargins(0, 0, 0, 0);

@@ -35,7 +35,6 @@ public:
 
     // The box of a setting, by its name.
     QLineEdit* boxOf(std::string_view setting) const;
-    gamesettings::CrosshairPreview& crosshairPreview() const { return *m_preview; }
 
     // "Program's values": every box back at the value the program writes.
     void ProgramValuesClick();

@@ -18,11 +18,6 @@ constexpr GroupPlace places[] = {
     {Other, QT_TRANSLATE_NOOP("GameSettings", "Other"), 1},
 };
 
-QString latin(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 std::span<const GroupPlace> groupPlaces() { return places; }
@@ -63,7 +58,7 @@ QString reasonText(const GameSettingWarning& warning)
         return QCoreApplication::translate(
                    "GameSettings",
                    "The model box is empty: the script writes the program's model, %1.")
-            .arg(latin(setting.startValue));
+            .arg(QString::fromLatin1(setting.startValue));
     }
     return {};
 }
@@ -72,7 +67,8 @@ QString onlineValuesQuestion()
 {
     QString lines;
     for (const OnlineValue& value : todaysOnlineValues())
-        lines += u'\n' + latin(value.setting) + u' ' + latin(value.value);
+        lines
+            += u'\n' + QString::fromLatin1(value.setting) + u' ' + QString::fromLatin1(value.value);
     return QCoreApplication::translate("GameSettings",
                                        "Set the values that suit today's servers?\n%1")
         .arg(lines);

@@ -84,7 +84,21 @@ constexpr CommandWord words[] = {
      QT_TRANSLATE_NOOP3("KeyboardMap", "Arm", "short")},
     {"patron", QT_TRANSLATE_NOOP("KeyboardMap", "All ammo"),
      QT_TRANSLATE_NOOP3("KeyboardMap", "Ammo", "short")},
+    // A weapon position, as the Weapons page labels it; a box of two
+    // positions joins them with a slash.
+    {"1-1", QT_TRANSLATE_NOOP("KeyboardMap", "1-1"), {nullptr, nullptr}},
+    {"1-2", QT_TRANSLATE_NOOP("KeyboardMap", "1-2"), {nullptr, nullptr}},
+    {"1-3", QT_TRANSLATE_NOOP("KeyboardMap", "1-3"), {nullptr, nullptr}},
+    {"1-4", QT_TRANSLATE_NOOP("KeyboardMap", "1-4"), {nullptr, nullptr}},
     {"1-51-6", QT_TRANSLATE_NOOP("KeyboardMap", "1-5/6"), {nullptr, nullptr}},
+    {"2-1", QT_TRANSLATE_NOOP("KeyboardMap", "2-1"), {nullptr, nullptr}},
+    {"2-2", QT_TRANSLATE_NOOP("KeyboardMap", "2-2"), {nullptr, nullptr}},
+    {"3-1", QT_TRANSLATE_NOOP("KeyboardMap", "3-1"), {nullptr, nullptr}},
+    {"3-3", QT_TRANSLATE_NOOP("KeyboardMap", "3-3"), {nullptr, nullptr}},
+    {"3-5", QT_TRANSLATE_NOOP("KeyboardMap", "3-5"), {nullptr, nullptr}},
+    {"4-5", QT_TRANSLATE_NOOP("KeyboardMap", "4-5"), {nullptr, nullptr}},
+    {"4-6", QT_TRANSLATE_NOOP("KeyboardMap", "4-6"), {nullptr, nullptr}},
+    {"5-1", QT_TRANSLATE_NOOP("KeyboardMap", "5-1"), {nullptr, nullptr}},
     {"3-23-4", QT_TRANSLATE_NOOP("KeyboardMap", "3-2/4"), {nullptr, nullptr}},
     {"4-14-3", QT_TRANSLATE_NOOP("KeyboardMap", "4-1/3"), {nullptr, nullptr}},
     {"4-24-4", QT_TRANSLATE_NOOP("KeyboardMap", "4-2/4"), {nullptr, nullptr}},
@@ -141,7 +155,7 @@ CommandCaption commandCaption(std::string_view command)
         return sameConsoleName(each.command, command);
     });
     if (known == std::end(words))
-        return {QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size())), {}};
+        return {QString::fromUtf8(command), {}};
     CommandCaption caption{QCoreApplication::translate("KeyboardMap", known->word), {}};
     if (known->shortWord.text) {
         caption.shortWord = QCoreApplication::translate("KeyboardMap", known->shortWord.text,

@@ -14,11 +14,6 @@ namespace {
 // The texts are marked for translation in the map's context.
 QString translated(const char* text) { return QCoreApplication::translate("KeyboardMap", text); }
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The key boxes whose choice of this key goes wrong, split by why.
 struct KeyTrouble {
     QStringList clashing;   // control names
@@ -32,9 +27,9 @@ KeyTrouble troubleOf(const ScriptKeys& keys, std::string_view name)
         if (hint.unknownKey || hint.key != name)
             continue;
         if (!hint.clashesWith.empty())
-            trouble.clashing << fromView(hint.control);
+            trouble.clashing << QString::fromUtf8(hint.control);
         if (!hint.overriddenBy.empty())
-            trouble.overridden << fromView(hint.control);
+            trouble.overridden << QString::fromUtf8(hint.control);
     }
     return trouble;
 }
@@ -64,9 +59,9 @@ KeyFace faceOf(const MapKey& key, const ScriptKeys& keys, const ControlNamer& na
         name = key.alias;
         binding = keys.bindingOf(name);
     }
-    const QString title = cap.compare(fromView(name), Qt::CaseInsensitive) == 0
+    const QString title = cap.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0
                               ? cap
-                              : QStringLiteral("%1 (%2)").arg(cap, fromView(name));
+                              : QStringLiteral("%1 (%2)").arg(cap, QString::fromUtf8(name));
     if (!binding) {
         face.details = translated(QT_TRANSLATE_NOOP("KeyboardMap", "%1: not bound.")).arg(title);
         return face;
@@ -75,8 +70,8 @@ KeyFace faceOf(const MapKey& key, const ScriptKeys& keys, const ControlNamer& na
     CommandCaption caption = commandCaption(binding->command);
     face.action = std::move(caption.word);
     face.shortAction = std::move(caption.shortWord);
-    face.control = fromView(binding->control);
-    QStringList details{title + QStringLiteral(": ") + fromView(binding->command)};
+    face.control = QString::fromUtf8(binding->control);
+    QStringList details{title + QStringLiteral(": ") + QString::fromUtf8(binding->command)};
     if (binding->control.empty()) {
         face.state = KeyState::Fixed;
         details << translated(QT_TRANSLATE_NOOP("KeyboardMap", "Bound by the script's own lines."));
