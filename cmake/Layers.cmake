@@ -34,7 +34,7 @@ endmacro()
 # The program, from the bottom up: plain C++, QtCore, the pictures, what every
 # window shares, the windows, start-up.
 bindsmith_layer(generator)
-bindsmith_layer(files)
+bindsmith_layer(files SEES generator)
 bindsmith_layer(resources)
 bindsmith_layer(ui SEES generator files resources)
 bindsmith_layer(windows SEES generator files resources ui)
