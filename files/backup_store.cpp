@@ -151,7 +151,7 @@ bool BackupStore::holdsCopyOf(const QString& path) const
 std::vector<BackupStore::Entry> BackupStore::entries() const
 {
     const QDir folder(m_folder);
-    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     std::set<QString> facts;
     for (const QFileInfo& file : files) {
         if (file.fileName().endsWith(QLatin1String(kFactsSuffix)))
@@ -163,6 +163,10 @@ std::vector<BackupStore::Entry> BackupStore::entries() const
             && facts.contains(file.completeBaseName()))
             found.push_back({file.completeBaseName(), file.size()});
     }
+    // The name's time follows the key of the source.
+    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        return QStringView(a.id).sliced(kKeyLength) < QStringView(b.id).sliced(kKeyLength);
+    });
     return found;
 }
 
@@ -224,8 +228,9 @@ std::vector<BackupCopy> BackupStore::copies() const
 
 ReadResult BackupStore::bytesOf(const BackupCopy& copy) const
 {
+    // A copy once kept is read whole, whatever the store now takes.
     return readConfigFile(QDir(m_folder).filePath(copy.id + QLatin1String(kCopySuffix)),
-                          m_mostBytes, kMostLineEnds);
+                          std::max(m_mostBytes, kMostBytes), kMostLineEnds);
 }
 
 QString noCopyQuestionText(const QString& path, const QString& reason)

@@ -69,7 +69,7 @@ private:
         QString id;
         qint64 size = 0;
     };
-    // The complete copies in the folder, oldest first (names sort by time).
+    // The complete copies in the folder, oldest first.
     std::vector<Entry> entries() const;
     void prune(const QString& keepId) const;
 

@@ -89,7 +89,7 @@ StartupConfig::Current StartupConfig::read() const
         return {false, {}, std::nullopt};
     if (!info.isFile())
         return {true, {}, FileFailure::CannotCreate};
-    if (!info.permissions().testFlag(QFileDevice::WriteUser))
+    if (!info.permissions().testFlag(QFileDevice::WriteOwner))
         return {true, {}, FileFailure::CannotCreate};
     ReadResult read = readConfigFile(path, kMostBytes, kMostLineEnds);
     return {true, std::move(read.bytes), read.failure};
