@@ -7,6 +7,7 @@
 #include "form5.h"
 #include "game_settings_window.h"
 #include "keyboard_map.h"
+#include "restore_window.h"
 #include "window_on_demand.h"
 
 namespace bindsmith {
@@ -32,6 +33,9 @@ public:
     TGameSettings& gameSettings() { return m_gameSettings.get(); }
     // Whether the Game settings window has been made.
     bool hasGameSettings() const { return m_gameSettings.ifMade() != nullptr; }
+    TRestoreBackup& restoreBackup() { return m_restoreBackup.get(); }
+    // Whether the Restore from a backup window has been made.
+    bool hasRestoreBackup() const { return m_restoreBackup.ifMade() != nullptr; }
 
 private:
     MadeOnDemand<TForm2> m_form2;
@@ -40,6 +44,7 @@ private:
     MadeOnDemand<TForm5> m_form5;
     MadeOnDemand<TKeyboardMap> m_keyboardMap;
     MadeOnDemand<TGameSettings> m_gameSettings;
+    MadeOnDemand<TRestoreBackup> m_restoreBackup;
 };
 
 } // namespace bindsmith

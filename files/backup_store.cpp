@@ -64,8 +64,10 @@ QString shownFolder(const QString& folder) { return QDir::toNativeSeparators(sho
 QString writeFailureReason(FileFailure failure, const QString& folder)
 {
     if (failure == FileFailure::WriteError)
-        return translated("not all of it could be written; the disk may be full");
-    return translated("nothing can be written into %1").arg(shownFolder(folder));
+        return translated(QT_TRANSLATE_NOOP(
+            "BackupStore", "not all of it could be written; the disk may be full"));
+    return translated(QT_TRANSLATE_NOOP("BackupStore", "nothing can be written into %1"))
+        .arg(shownFolder(folder));
 }
 
 void removeCopy(const QDir& folder, const QString& id)
@@ -92,9 +94,10 @@ std::optional<QString> BackupStore::keep(const QString& path)
         return std::nullopt;
     const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
     if (read.failure == FileFailure::TooLarge)
-        return translated("it is larger than all the copies together may be");
+        return translated(
+            QT_TRANSLATE_NOOP("BackupStore", "it is larger than all the copies together may be"));
     if (read.failure)
-        return translated("it cannot be read");
+        return translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read"));
     return keep(path, read.bytes);
 }
 
@@ -116,7 +119,8 @@ std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView byt
     }
 
     if (!QDir().mkpath(m_folder))
-        return translated("the folder %1 cannot be made").arg(shownFolder(m_folder));
+        return translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
+            .arg(shownFolder(m_folder));
     const QDateTime made = nextCopyTime();
     const QString id = key + u'-' + made.toString(QLatin1String(kTimeFormat)) + u'-'
                        + QString::number(QRandomGenerator::global()->bounded(0x10000), 16)
@@ -235,7 +239,8 @@ ReadResult BackupStore::bytesOf(const BackupCopy& copy) const
 
 QString noCopyQuestionText(const QString& path, const QString& reason)
 {
-    return translated("No copy of %1 could be kept (%2). Replace it anyway?")
+    return translated(QT_TRANSLATE_NOOP("BackupStore",
+                                        "No copy of %1 could be kept (%2). Replace it anyway?"))
         .arg(QDir::toNativeSeparators(shownPath(path)), reason);
 }
 

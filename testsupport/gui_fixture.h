@@ -35,6 +35,10 @@ public:
 
     FakePrompts prompts;
     QTemporaryDir folder;
+    // Where the copies of the files the windows replace are kept: a temporary
+    // folder of its own, so that the files a test finds in `folder` are the
+    // ones it wrote.
+    QTemporaryDir backups;
     // The VIP settings file inside the temporary folder; a test may point it
     // elsewhere before build().
     QString vipSettingsFile = QStringLiteral("vip.ini");
@@ -71,6 +75,7 @@ public:
     Form1Setup mainWindowSetup(const QString& saveFolder = {})
     {
         Form1Setup setup{prompts, path(saveFolder) + u'/'};
+        setup.backupFolder = backups.path();
         setup.byteWriter
             = [this](QIODevice& file, QByteArrayView bytes) { return byteWriter(file, bytes); };
         return setup;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access_code_check.h"
+#include "backup_store.h"
 #include "byte_writer.h"
 #include "form_controls.h"
 #include "game_settings.h"
@@ -23,6 +24,7 @@ class QPushButton;
 namespace bindsmith {
 
 class ConfigDocument;
+class StartupConfig;
 class EditorLineCut;
 class EditorTextMirror;
 class FormBuilder;
@@ -36,6 +38,8 @@ struct Form1Setup {
     // Puts the bytes of Save and Save config into their file: the file
     // system's, or a test's that fails part-way, as a full disk does.
     ByteWriter byteWriter = writeBytes;
+    // Where the copies of the files the program replaces are kept.
+    QString backupFolder = BackupStore::defaultFolder();
 };
 
 // The other windows of the program, which the main window's commands show
@@ -47,6 +51,7 @@ struct CompanionWindows {
     WindowOnDemand* vipPasswordChanger = nullptr; // Form5
     WindowOnDemand* keyboardMap = nullptr;        // KeyboardMap
     WindowOnDemand* gameSettings = nullptr;       // GameSettings
+    WindowOnDemand* restoreBackup = nullptr;      // RestoreBackup
 };
 
 // The main window: every choice the script is built from, the script editor,
@@ -81,6 +86,17 @@ public:
     void KeyboardMap1Click(); // Help > Keyboard map
     // Options > Game settings…
     void GameSettings1Click();
+    // File > Run at every game start: ticks or unticks it.
+    void RunAtStart1Click();
+    // File > Restore from a backup…
+    void Restore1Click();
+    void Edit6Change(); // any change of the config name
+
+    // Works out again whether the game folder's userconfig.cfg runs the
+    // script, and ticks Run at every game start so.
+    void refreshRunAtStart();
+    // The copies of the files the program replaces.
+    BackupStore& backups() { return *m_backups; }
 
     // Opens the script the program was started with, as File > Open config
     // opens a chosen one, and shows it on the Edit page; from then on the
@@ -127,6 +143,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -145,6 +162,13 @@ private:
 
     void openConfig(const QString& path);
     bool saveEditorTo(const QString& path);
+    // Keeps a copy of the file at the path before it is replaced, asking
+    // whether to go on when none can be kept; false for No.
+    bool keepCopyBeforeReplacing(const QString& path);
+    // What Save into the game folder adds while the game runs.
+    QString savedWhileGameRuns(const QString& name);
+    void tickRunAtStart(const QString& name, const QByteArray& scriptFile);
+    void untickRunAtStart(const QString& name, const QByteArray& scriptFile);
     void vipCodeChecked(bool isAccessCode);
 
     // The controls of the Edit page, made when first asked for.
@@ -159,6 +183,8 @@ private:
     std::unique_ptr<FormBuilder> m_builder;
     bool m_painted = false; // the window has been on the screen
     std::unique_ptr<ConfigDocument> m_document;
+    std::unique_ptr<BackupStore> m_backups;
+    std::unique_ptr<StartupConfig> m_startup; // the game folder's userconfig.cfg
     // Both owned by the editor's document, once made.
     EditorLineCut* m_lineCut = nullptr;
     EditorTextMirror* m_editorText = nullptr;
