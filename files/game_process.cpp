@@ -69,8 +69,8 @@ bool gameIsRunning()
 }
 #endif
 
-GameProcessLookup::GameProcessLookup()
-    : m_running(std::async(std::launch::async, gameIsRunning))
+GameProcessLookup::GameProcessLookup(const GameRunningCheck& check)
+    : m_running(std::async(std::launch::async, check))
 {
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <future>
 
 namespace bindsmith {
@@ -16,11 +17,15 @@ QString gameProcessName();
 // another program.
 bool gameIsRunning();
 
+// How a window asks whether the game runs: gameIsRunning(), or a test's
+// answer.
+using GameRunningCheck = std::function<bool()>;
+
 // Starts looking on a thread of its own, so that what the window does
 // meanwhile waits for nothing; answer() gives what was found.
 class GameProcessLookup final {
 public:
-    GameProcessLookup();
+    explicit GameProcessLookup(const GameRunningCheck& check = gameIsRunning);
     // Whether the game was found running, waiting at most `patience` for the
     // answer; false when it has not come by then.
     bool answer(std::chrono::milliseconds patience = std::chrono::milliseconds(200));

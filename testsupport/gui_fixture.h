@@ -55,6 +55,9 @@ public:
     // the controls of every page by name, as a player who has gone through
     // the pages would. Off, the window is as start-up leaves it.
     bool makeAllPages = true;
+    // Whether the windows find the game running: never, unless a test says
+    // so, whatever runs on the machine.
+    bool gameRuns = false;
 
     // Builds the windows. The save folder is `saveFolder` inside the
     // temporary folder (the temporary folder itself when empty), created
@@ -76,6 +79,7 @@ public:
     {
         Form1Setup setup{prompts, path(saveFolder) + u'/'};
         setup.backupFolder = backups.path();
+        setup.gameRunning = [this] { return gameRuns; };
         setup.byteWriter
             = [this](QIODevice& file, QByteArrayView bytes) { return byteWriter(file, bytes); };
         return setup;

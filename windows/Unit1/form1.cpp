@@ -140,6 +140,7 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
     : QMainWindow(parent)
     , m_prompts(setup.prompts)
     , m_saveFolder(std::move(setup.saveFolder))
+    , m_gameRunning(std::move(setup.gameRunning))
     , m_document(std::make_unique<ConfigDocument>(setup.byteWriter))
     , m_backups(std::make_unique<BackupStore>(std::move(setup.backupFolder)))
     , m_startup(

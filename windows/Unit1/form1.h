@@ -4,6 +4,7 @@
 #include "backup_store.h"
 #include "byte_writer.h"
 #include "form_controls.h"
+#include "game_process.h"
 #include "game_settings.h"
 #include "script_keys.h"
 #include "user_prompts.h"
@@ -40,6 +41,9 @@ struct Form1Setup {
     ByteWriter byteWriter = writeBytes;
     // Where the copies of the files the program replaces are kept.
     QString backupFolder = BackupStore::defaultFolder();
+    // Whether the game runs, which ticking and Save say more about: the
+    // system's list of processes, or a test's answer.
+    GameRunningCheck gameRunning = gameIsRunning;
 };
 
 // The other windows of the program, which the main window's commands show
@@ -178,6 +182,7 @@ private:
 
     UserPrompts& m_prompts;
     QString m_saveFolder;
+    GameRunningCheck m_gameRunning;
     CompanionWindows m_companions;
     FormControls m_controls;
     std::unique_ptr<FormBuilder> m_builder;

@@ -53,7 +53,7 @@ void TForm1::Button7Click()
         m_prompts.showError(failureText(FileFailure::CannotCreate, path));
         return;
     }
-    GameProcessLookup game; // looked for while the file is written
+    GameProcessLookup game(m_gameRunning); // looked for while the file is written
     if (!saveEditorTo(path))
         return;
     refreshRunAtStart(); // the script is there now

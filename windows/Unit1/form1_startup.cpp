@@ -56,7 +56,7 @@ void TForm1::RunAtStart1Click()
 {
     // Looked for while the file is written; the answer is waited for only
     // briefly, and missing it only leaves out a sentence.
-    GameProcessLookup game;
+    GameProcessLookup game(m_gameRunning);
     const QString name = QString::fromStdString(m_controls.text("Edit6"));
     const std::optional<QByteArray> scriptFile = StartupConfig::scriptFileOf(name);
     if (scriptFile && m_startup->linesFor(*scriptFile).runsScript())
