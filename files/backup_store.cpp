@@ -70,6 +70,24 @@ QString writeFailureReason(FileFailure failure, const QString& folder)
         .arg(shownFolder(folder));
 }
 
+// Whether the file holds exactly the bytes: read a piece at a time into one
+// buffer, so that a large copy costs no memory of its size.
+bool holdsTheBytes(const QString& path, QByteArrayView bytes)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != bytes.size())
+        return false;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (qint64 at = 0; at < bytes.size();) {
+        const qint64 read = file.read(piece.data(), std::min(kPiece, bytes.size() - at));
+        if (read <= 0 || QByteArrayView(piece.constData(), read) != bytes.sliced(at, read))
+            return false;
+        at += read;
+    }
+    return true;
+}
+
 void removeCopy(const QDir& folder, const QString& id)
 {
     // The facts first: a copy without them is no longer listed.
@@ -111,12 +129,9 @@ std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView byt
     const auto newest = std::find_if(kept.rbegin(), kept.rend(), [&key](const Entry& entry) {
         return entry.id.startsWith(key);
     });
-    if (newest != kept.rend() && newest->size == bytes.size()) {
-        const ReadResult last = readConfigFile(QDir(m_folder).filePath(newest->id + kCopySuffix),
-                                               m_mostBytes, kMostLineEnds);
-        if (!last.failure && last.bytes == bytes)
-            return std::nullopt;
-    }
+    if (newest != kept.rend() && newest->size == bytes.size()
+        && holdsTheBytes(QDir(m_folder).filePath(newest->id + kCopySuffix), bytes))
+        return std::nullopt;
 
     if (!QDir().mkpath(m_folder))
         return translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))

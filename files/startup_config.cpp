@@ -23,7 +23,7 @@ std::string_view viewOf(const QByteArray& bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-QByteArray bytesOf(const std::string& text)
+QByteArrayView bytesOf(const std::string& text)
 {
     return {text.data(), static_cast<qsizetype>(text.size())};
 }
@@ -95,7 +95,7 @@ StartupConfig::Current StartupConfig::read() const
     return {true, std::move(read.bytes), read.failure};
 }
 
-std::optional<FileFailure> StartupConfig::write(const QByteArray& bytes, bool remove) const
+std::optional<FileFailure> StartupConfig::write(QByteArrayView bytes, bool remove) const
 {
     if (remove)
         return QFile::remove(filePath()) ? std::nullopt
@@ -106,25 +106,31 @@ std::optional<FileFailure> StartupConfig::write(const QByteArray& bytes, bool re
 StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
 {
     using Outcome = Change::Outcome;
-    const Current current = read();
+    Current current = read();
     if (current.failure)
         return {Outcome::Failed, current.failure};
-    const std::string written
-        = withStartupLines(viewOf(current.bytes), viewOf(scriptFile), !current.exists);
-    if (current.exists && viewOf(current.bytes) == written)
+    const std::string added
+        = startupLinesToAdd(viewOf(current.bytes), viewOf(scriptFile), !current.exists);
+    if (added.empty())
         return {Outcome::Unchanged, std::nullopt};
 
     // The script will change the game's own settings at every start from now
     // on: what they were before is kept once.
-    if (!m_backups.holdsCopyOf(gameConfigPath())
-        && !keepCopyOrAsk(m_backups, gameConfigPath(), ask))
-        return {Outcome::Declined, std::nullopt};
+    if (!m_gameConfigKept) {
+        if (!m_backups.holdsCopyOf(gameConfigPath())
+            && !keepCopyOrAsk(m_backups, gameConfigPath(), ask))
+            return {Outcome::Declined, std::nullopt};
+        m_gameConfigKept = true;
+    }
     if (current.exists) {
         if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
             reason && !ask(filePath(), *reason))
             return {Outcome::Declined, std::nullopt};
     }
-    if (const std::optional<FileFailure> failure = write(bytesOf(written), false))
+    // Appended where the bytes were read into, which has room for it.
+    QByteArray written = std::move(current.bytes);
+    written.append(added.data(), static_cast<qsizetype>(added.size()));
+    if (const std::optional<FileFailure> failure = write(written, false))
         return {Outcome::Failed, failure};
     return {Outcome::Written, std::nullopt};
 }

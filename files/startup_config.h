@@ -6,6 +6,7 @@
 #include "startup_lines.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -66,11 +67,13 @@ private:
     // only into the folder), a file marked read-only.
     Current read() const;
     // Writes the file's new bytes, or removes it.
-    std::optional<FileFailure> write(const QByteArray& bytes, bool remove) const;
+    std::optional<FileFailure> write(QByteArrayView bytes, bool remove) const;
 
     QString m_gameFolder;
     BackupStore& m_backups;
     ByteWriter m_writer;
+    // A copy of the game's config.cfg is known to be kept.
+    bool m_gameConfigKept = false;
     // The last look at the file, for linesFor().
     struct Look {
         bool exists = false;

@@ -58,6 +58,9 @@ StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile);
 // did not exist: its lines then end with a line end. A file that already runs
 // the script is given back unchanged.
 std::string withStartupLines(std::string_view file, std::string_view scriptFile, bool madeNow);
+// What withStartupLines() adds after the file's bytes: nothing for a file
+// that runs the script already.
+std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile, bool madeNow);
 
 struct StartupRemoval {
     std::string file;
