@@ -60,6 +60,8 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
+    // A long folder keeps its start and its end, where the game's folder is.
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setColumnCount(ColumnCount);
     m_list->setHeaderLabels({tr("File"), tr("Folder"), tr("Made"), tr("Size")});
     m_list->header()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
