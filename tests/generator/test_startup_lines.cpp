@@ -76,9 +76,13 @@ public:
                              "in the game.\n// Add custom configurations to the file "
                              "\"userconfig.cfg\".\n\nunbindall\n";
         for (const KeyBinding& binding : keys.bindings())
-            config += "bind \"" + std::string(binding.key) + "\" \"" + binding.command + "\"\n";
+            config.append("bind \"")
+                .append(binding.key)
+                .append("\" \"")
+                .append(binding.command)
+                .append("\"\n");
         for (const auto& [name, value] : settings)
-            config += name + " \"" + value + "\"\n";
+            config.append(name).append(" \"").append(value).append("\"\n");
         config += "exec userconfig.cfg\n";
         files["config.cfg"] = config;
     }
@@ -132,8 +136,8 @@ std::string generatedFile(std::mt19937& random)
 {
     static const std::vector<std::string> pieces = {
         "rate 100000",
-        "// \xd0\xbc\xd0\xbe\xd0\xb8 "
-        "\xd0\xbd\xd0\xb0\xd1\x81\xd1\x82\xd1\x80\xd0\xbe\xd0\xb9\xd0\xba\xd0\xb8",
+        std::string("// \xd0\xbc\xd0\xbe\xd0\xb8 ")
+            + "\xd0\xbd\xd0\xb0\xd1\x81\xd1\x82\xd1\x80\xd0\xbe\xd0\xb9\xd0\xba\xd0\xb8",
         "// \xec\xee\xe8 \xed\xe0\xf1\xf2\xf0\xee\xe9\xea\xe8",
         "exec other.cfg",
         startupExecLine("other.cfg"),
@@ -144,8 +148,7 @@ std::string generatedFile(std::mt19937& random)
         "// exec bindsmith.cfg",
         "alias go \"exec bindsmith2.cfg\"",
         "a\rcarriage return inside",
-        "\xef\xbb\xbf"
-        "sensitivity 2",
+        std::string("\xef\xbb\xbf") + "sensitivity 2", // a byte-order mark first
         "exec \"bindsmith.cfg\" // not quite the program's line",
     };
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
