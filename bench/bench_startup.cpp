@@ -9,6 +9,7 @@
 #include "first_paint.h"
 #include "gui_fixture.h"
 #include "restore_window.h"
+#include "save_file_floor.h"
 #include "startup_config.h"
 
 #include <QFile>
@@ -98,15 +99,7 @@ BENCHMARK(tickKeepingANewCopy)->Arg(kMiB)->Unit(benchmark::kMillisecond);
 // The floor: QSaveFile writing the bytes the tick writes.
 void tickSaveFileFloor(benchmark::State& state)
 {
-    const QByteArray bytes = userConfigOfSize(state.range(0)) + "exec \"bindsmith.cfg\"\r\n";
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("userconfig.cfg"));
-    for (auto _ : state) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            state.SkipWithError("QSaveFile failed");
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    timeSaveFile(state, userConfigOfSize(state.range(0)) + "exec \"bindsmith.cfg\"\r\n");
 }
 BENCHMARK(tickSaveFileFloor)->Arg(kMiB)->Unit(benchmark::kMillisecond);
 

@@ -136,22 +136,23 @@ std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile)
     return std::nullopt;
 }
 
+// A line of the program's own: the script's file name between two pieces,
+// and the mark.
+std::string ownLine(std::string_view before, std::string_view scriptFile, std::string_view after)
+{
+    std::string line;
+    line.append(before).append(scriptFile).append(after).append(kOwnMark);
+    return line;
+}
+
 std::string startupExecLine(std::string_view scriptFile)
 {
-    std::string line = "exec \"";
-    line += scriptFile;
-    line += '"';
-    line += kOwnMark;
-    return line;
+    return ownLine("exec \"", scriptFile, "\"");
 }
 
 std::string startupEchoLine(std::string_view scriptFile)
 {
-    std::string line = "echo \"Bindsmith: ";
-    line += scriptFile;
-    line += " was run\"";
-    line += kOwnMark;
-    return line;
+    return ownLine("echo \"Bindsmith: ", scriptFile, " was run\"");
 }
 
 StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile)

@@ -24,6 +24,16 @@ struct Folders {
     QTemporaryDir root;
     QString file(const QString& name) const { return root.filePath(name); }
     QString storeFolder() const { return root.filePath(QStringLiteral("store")); }
+    // The file a.cfg, kept in the store as `kept`, then changed to `now`.
+    QString keptThenChanged(BackupStore& store, const QByteArray& kept, const QByteArray& now) const
+    {
+        const QString path = file(QStringLiteral("a.cfg"));
+        writeFile(path, kept);
+        if (store.keep(path))
+            qFatal("no copy kept");
+        writeFile(path, now);
+        return path;
+    }
 };
 
 QStringList sourcesOf(const std::vector<BackupCopy>& copies)
@@ -175,10 +185,7 @@ void TestBackupStore::restoreBringsBackTheBytes()
 {
     Folders folders;
     BackupStore store(folders.storeFolder());
-    const QString path = folders.file(QStringLiteral("a.cfg"));
-    writeFile(path, "old\r\n");
-    QCOMPARE(store.keep(path), std::nullopt);
-    writeFile(path, "new\r\n");
+    const QString path = folders.keptThenChanged(store, "old\r\n", "new\r\n");
 
     const auto never = [](const QString&, const QString&) { return false; };
     const BackupCopy old = store.copies().front();
@@ -213,10 +220,7 @@ void TestBackupStore::restoreThatCannotKeepACopyAsks()
 {
     Folders folders;
     BackupStore store(folders.storeFolder());
-    const QString path = folders.file(QStringLiteral("a.cfg"));
-    writeFile(path, "old");
-    QCOMPARE(store.keep(path), std::nullopt);
-    writeFile(path, "newer");
+    const QString path = folders.keptThenChanged(store, "old", "newer");
     const BackupCopy old = store.copies().front();
     // A store that takes no copy as large as the file now is.
     BackupStore full(folders.storeFolder(), BackupStore::kCopiesPerFile, 4);

@@ -65,9 +65,26 @@ private Q_SLOTS:
     void tickAddsNothingTwice();
     void refreshLooksAgainOnlyWhenTheFileChanged();
     void copiesKeptBeforeEachChange();
-    void noCopyAsksBeforeGoingOn_data();
     void noCopyAsksBeforeGoingOn();
 };
+
+void TestStartupConfig::tickAddsNothingTwice()
+{
+    GameFolder folder;
+    writeFile(folder.userConfig(), "exec first.cfg\r\n");
+    Answers answers;
+    QCOMPARE(folder.config.tick(kScript, answers.question()).outcome, Outcome::Written);
+    const QByteArray once = readAll(folder.userConfig());
+    QCOMPARE(folder.config.tick(kScript, answers.question()).outcome, Outcome::Unchanged);
+    QCOMPARE(readAll(folder.userConfig()), once);
+    // A second script runs after the first; unticking the first leaves the
+    // second's lines and the player's line in their order.
+    QCOMPARE(folder.config.tick("second.cfg", answers.question()).outcome, Outcome::Written);
+    QCOMPARE(folder.config.untick(kScript, answers.question()).outcome, Outcome::Written);
+    const std::string expected = "exec first.cfg\r\n" + startupExecLine("second.cfg") + "\r\n"
+                                 + startupEchoLine("second.cfg") + "\r\n";
+    QCOMPARE(readAll(folder.userConfig()), QByteArray::fromStdString(expected));
+}
 
 void TestStartupConfig::startingStates_data()
 {
@@ -180,24 +197,6 @@ void TestStartupConfig::startingStates()
     QCOMPARE(folder.config.linesFor(kScript).runsScript(), tick.outcome == Outcome::Unchanged);
 }
 
-void TestStartupConfig::tickAddsNothingTwice()
-{
-    GameFolder folder;
-    writeFile(folder.userConfig(), "exec first.cfg\r\n");
-    Answers answers;
-    QCOMPARE(folder.config.tick(kScript, answers.question()).outcome, Outcome::Written);
-    const QByteArray once = readAll(folder.userConfig());
-    QCOMPARE(folder.config.tick(kScript, answers.question()).outcome, Outcome::Unchanged);
-    QCOMPARE(readAll(folder.userConfig()), once);
-    // A second script runs after the first; unticking the first leaves the
-    // second's lines and the player's line in their order.
-    QCOMPARE(folder.config.tick("second.cfg", answers.question()).outcome, Outcome::Written);
-    QCOMPARE(folder.config.untick(kScript, answers.question()).outcome, Outcome::Written);
-    const std::string expected = "exec first.cfg\r\n" + startupExecLine("second.cfg") + "\r\n"
-                                 + startupEchoLine("second.cfg") + "\r\n";
-    QCOMPARE(readAll(folder.userConfig()), QByteArray::fromStdString(expected));
-}
-
 void TestStartupConfig::refreshLooksAgainOnlyWhenTheFileChanged()
 {
     GameFolder folder;
@@ -248,34 +247,29 @@ void TestStartupConfig::copiesKeptBeforeEachChange()
     QVERIFY(answers.asked.isEmpty());
 }
 
-void TestStartupConfig::noCopyAsksBeforeGoingOn_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("No writes nothing") << false;
-    QTest::newRow("Yes goes on") << true;
-}
-
 void TestStartupConfig::noCopyAsksBeforeGoingOn()
 {
-    QFETCH(bool, yes);
-    GameFolder folder;
-    // A file where the store's folder should be: no copy can be kept.
-    QVERIFY(QDir().mkpath(folder.root.filePath(QStringLiteral("data"))));
-    writeFile(folder.backups.folder(), "not a folder");
-    const QByteArray before = "rate 1\r\n";
-    writeFile(folder.userConfig(), before);
+    // No writes nothing; Yes goes on.
+    for (const bool yes : {false, true}) {
+        GameFolder folder;
+        // A file where the store's folder should be: no copy can be kept.
+        QVERIFY(QDir().mkpath(folder.root.filePath(QStringLiteral("data"))));
+        writeFile(folder.backups.folder(), "not a folder");
+        const QByteArray before = "rate 1\r\n";
+        writeFile(folder.userConfig(), before);
 
-    Answers answers;
-    answers.yes = yes;
-    const StartupConfig::Change tick = folder.config.tick(kScript, answers.question());
-    QCOMPARE(tick.outcome, yes ? Outcome::Written : Outcome::Declined);
-    QCOMPARE(answers.asked.size(), 1);
-    const QString shown = QDir::toNativeSeparators(folder.userConfig());
-    QVERIFY2(answers.asked[0].startsWith(QStringLiteral("No copy of ") + shown
-                                         + QStringLiteral(" could be kept (")),
-             qPrintable(answers.asked[0]));
-    QVERIFY(answers.asked[0].endsWith(QStringLiteral("). Replace it anyway?")));
-    QCOMPARE(readAll(folder.userConfig()) == before, !yes);
+        Answers answers;
+        answers.yes = yes;
+        const StartupConfig::Change tick = folder.config.tick(kScript, answers.question());
+        QCOMPARE(tick.outcome, yes ? Outcome::Written : Outcome::Declined);
+        QCOMPARE(answers.asked.size(), 1);
+        const QString shown = QDir::toNativeSeparators(folder.userConfig());
+        QVERIFY2(answers.asked[0].startsWith(QStringLiteral("No copy of ") + shown
+                                             + QStringLiteral(" could be kept (")),
+                 qPrintable(answers.asked[0]));
+        QVERIFY(answers.asked[0].endsWith(QStringLiteral("). Replace it anyway?")));
+        QCOMPARE(readAll(folder.userConfig()) == before, !yes);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartupConfig)

@@ -255,16 +255,25 @@ void TestStartupLines::playersOwnLines_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("runsScript");
-    QTest::newRow("plain") << QByteArray("exec bindsmith.cfg") << true;
-    QTest::newRow("other case") << QByteArray("EXEC BindSmith.CFG") << true;
-    QTest::newRow("quoted") << QByteArray("exec \"bindsmith.cfg\"") << true;
-    QTest::newRow("after a semicolon") << QByteArray("echo hi; exec bindsmith.cfg") << true;
-    QTest::newRow("CR LF line") << QByteArray("exec bindsmith.cfg\r") << true;
-    QTest::newRow("commented out") << QByteArray("// exec bindsmith.cfg") << false;
-    QTest::newRow("inside an alias") << QByteArray("alias a \"exec bindsmith.cfg\"") << false;
-    QTest::newRow("another script") << QByteArray("exec bindsmith2.cfg") << false;
-    QTest::newRow("the program's line for another")
-        << QByteArray::fromStdString(startupExecLine("x.cfg")) << false;
+    struct Row {
+        const char* tag;
+        QByteArray line;
+        bool runs;
+    };
+    const Row rows[] = {
+        {"plain", "exec bindsmith.cfg", true},
+        {"other case", "EXEC BindSmith.CFG", true},
+        {"quoted", "exec \"bindsmith.cfg\"", true},
+        {"after a semicolon", "echo hi; exec bindsmith.cfg", true},
+        {"CR LF line", "exec bindsmith.cfg\r", true},
+        {"commented out", "// exec bindsmith.cfg", false},
+        {"inside an alias", "alias a \"exec bindsmith.cfg\"", false},
+        {"another script", "exec bindsmith2.cfg", false},
+        {"the program's line for another", QByteArray::fromStdString(startupExecLine("x.cfg")),
+         false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.line << row.runs;
 }
 
 void TestStartupLines::playersOwnLines()

@@ -16,10 +16,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace bindsmith;
-using bindsmith::testing::GuiFixture;
-using bindsmith::testing::readAll;
-using bindsmith::testing::writeFile;
+using namespace bindsmith::testing;
 
 namespace {
 
@@ -44,6 +44,16 @@ struct Game : bindsmith::testing::GuiFixture {
         find<QLineEdit>(QStringLiteral("Edit6"))->setText(name);
         mainWindow().Button6Click();
         mainWindow().Button7Click();
+    }
+
+    // Writes an old script where Save writes, then saves the standard one
+    // over it; gives the script's path.
+    QString saveOverAnOldScript(const QByteArray& old)
+    {
+        const QString script = gameFile(QStringLiteral("bindsmith.cfg"));
+        writeFile(script, old);
+        saveScript(QStringLiteral("bindsmith"));
+        return script;
     }
 
     TRestoreBackup& restoreWindow() const { return windows->restoreBackup(); }
@@ -76,7 +86,6 @@ private Q_SLOTS:
     void theTickFollowsTheFile();
     void saveSaysWhatTheRunningGameDoes();
     void savesKeepACopyOfWhatTheyReplace();
-    void noCopyAsksBeforeSaving_data();
     void noCopyAsksBeforeSaving();
     void restoreWindowPutsACopyBack();
     void restoreWindowIsNamedAndReachable();
@@ -217,23 +226,22 @@ void TestRunAtStart::saveSaysWhatTheRunningGameDoes()
     QCOMPARE(game.prompts.messages.value(1), exec);
 
     game.gameRuns = true;
-    game.prompts.messages.clear();
-    game.mainWindow().Button7Click();
-    QCOMPARE(game.prompts.messages.value(1),
+    // The second box each of Save and the tick shows.
+    const auto secondSaidBy = [&game](const std::function<void()>& command) {
+        game.prompts.messages.clear();
+        command();
+        return game.prompts.messages.value(1);
+    };
+    const auto save = [&game] { game.mainWindow().Button7Click(); };
+    const QString nextStart = QStringLiteral("The game is running: the script runs at its next "
+                                             "start, or now after exec bindsmith.cfg in its "
+                                             "console.");
+    QCOMPARE(secondSaidBy(save),
              exec
                  + QStringLiteral(" The game is running: the saved script runs after exec "
                                   "bindsmith.cfg in its console."));
-    game.prompts.messages.clear();
-    QVERIFY(game.trigger(kRunAtStart));
-    QCOMPARE(game.prompts.messages.value(1),
-             QStringLiteral("The game is running: the script runs at its next start, or now after "
-                            "exec bindsmith.cfg in its console."));
-    game.prompts.messages.clear();
-    game.mainWindow().Button7Click();
-    QCOMPARE(game.prompts.messages.value(1),
-             exec
-                 + QStringLiteral(" The game is running: the script runs at its next start, or "
-                                  "now after exec bindsmith.cfg in its console."));
+    QCOMPARE(secondSaidBy([&game] { QVERIFY(game.trigger(kRunAtStart)); }), nextStart);
+    QCOMPARE(secondSaidBy(save), exec + u' ' + nextStart);
     // Unticked while the game runs: nothing more to say.
     game.prompts.messages.clear();
     QVERIFY(game.trigger(kRunAtStart));
@@ -243,9 +251,7 @@ void TestRunAtStart::saveSaysWhatTheRunningGameDoes()
 void TestRunAtStart::savesKeepACopyOfWhatTheyReplace()
 {
     Game game;
-    const QString script = game.gameFile(QStringLiteral("bindsmith.cfg"));
-    writeFile(script, "the old script\r\n");
-    game.saveScript(QStringLiteral("bindsmith"));
+    const QString script = game.saveOverAnOldScript("the old script\r\n");
     QVERIFY(readAll(script) != "the old script\r\n");
     std::vector<BackupCopy> copies = game.mainWindow().backups().copies();
     QCOMPARE(copies.size(), std::size_t(1));
@@ -265,44 +271,36 @@ void TestRunAtStart::savesKeepACopyOfWhatTheyReplace()
     QVERIFY(game.prompts.questions.isEmpty());
 }
 
-void TestRunAtStart::noCopyAsksBeforeSaving_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("No writes nothing") << false;
-    QTest::newRow("Yes saves") << true;
-}
-
 void TestRunAtStart::noCopyAsksBeforeSaving()
 {
-    QFETCH(bool, yes);
-    Game game;
-    // A file where the copies' folder should be.
-    QVERIFY(QDir(game.backups.path()).removeRecursively());
-    writeFile(game.backups.path(), "not a folder");
-    const QString script = game.gameFile(QStringLiteral("bindsmith.cfg"));
-    writeFile(script, "the old script\r\n");
-    game.prompts.answers.push_back(yes);
-    game.saveScript(QStringLiteral("bindsmith"));
+    // No writes nothing; Yes saves.
+    for (const bool yes : {false, true}) {
+        Game game;
+        // A file where the copies' folder should be.
+        QVERIFY(QDir(game.backups.path()).removeRecursively());
+        writeFile(game.backups.path(), "not a folder");
+        game.prompts.answers.push_back(yes);
+        const QString script = game.saveOverAnOldScript("the old script\r\n");
 
-    QCOMPARE(game.prompts.questions.size(), 1);
-    const QString question = game.prompts.questions[0];
-    QVERIFY2(question.startsWith(QStringLiteral("No copy of ") + QDir::toNativeSeparators(script)
-                                 + QStringLiteral(" could be kept (")),
-             qPrintable(question));
-    QVERIFY(question.endsWith(QStringLiteral("). Replace it anyway?")));
-    QCOMPARE(readAll(script) == "the old script\r\n", !yes);
-    QCOMPARE(game.prompts.messages.contains(
-                 QStringLiteral("Congratulions! Your config has been created!")),
-             yes);
-    QVERIFY(game.prompts.errors.isEmpty());
+        QCOMPARE(game.prompts.questions.size(), 1);
+        const QString question = game.prompts.questions[0];
+        QVERIFY2(question.startsWith(QStringLiteral("No copy of ")
+                                     + QDir::toNativeSeparators(script)
+                                     + QStringLiteral(" could be kept (")),
+                 qPrintable(question));
+        QVERIFY(question.endsWith(QStringLiteral("). Replace it anyway?")));
+        QCOMPARE(readAll(script) == "the old script\r\n", !yes);
+        QCOMPARE(game.prompts.messages.contains(
+                     QStringLiteral("Congratulions! Your config has been created!")),
+                 yes);
+        QVERIFY(game.prompts.errors.isEmpty());
+    }
 }
 
 void TestRunAtStart::restoreWindowPutsACopyBack()
 {
     Game game;
-    const QString script = game.gameFile(QStringLiteral("bindsmith.cfg"));
-    writeFile(script, "echo the old script\r\n");
-    game.saveScript(QStringLiteral("bindsmith"));
+    const QString script = game.saveOverAnOldScript("echo the old script\r\n");
     const QByteArray saved = readAll(script);
 
     QVERIFY(game.trigger(kRestore));

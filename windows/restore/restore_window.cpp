@@ -30,6 +30,19 @@ QString shownFolderOf(const QString& source)
     return QDir::toNativeSeparators(shownPath(QFileInfo(source).absolutePath()));
 }
 
+// A part of the window under the label that names it, for the keyboard (its
+// access key) and for screen readers.
+void addLabelled(QVBoxLayout& layout, QWidget& part, const QString& label, const QString& name,
+                 int stretch)
+{
+    auto* caption = new QLabel(label, part.parentWidget());
+    caption->setObjectName(part.objectName() + QStringLiteral("Label"));
+    caption->setBuddy(&part);
+    part.setAccessibleName(name);
+    layout.addWidget(caption);
+    layout.addWidget(&part, stretch);
+}
+
 QString shownTime(const QDateTime& made)
 {
     return QLocale().toString(made.toLocalTime(), QLocale::ShortFormat);
@@ -46,17 +59,12 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
 {
     setObjectName(QStringLiteral("RestoreBackup"));
     setWindowTitle(tr("Restore from a backup"));
-    setAccessibleName(tr("Restore from a backup"));
+    setAccessibleName(windowTitle());
     setFont(fontFor(FontRole::Default));
-    resize(kStartSize);
-    centreOnFirstShow(*this);
 
     auto* layout = new QVBoxLayout(this);
-    auto* listLabel = new QLabel(tr("&Copies kept, the newest first:"), this);
-    listLabel->setObjectName(QStringLiteral("CopiesLabel"));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("Copies"));
-    m_list->setAccessibleName(tr("Copies kept"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -66,21 +74,14 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
     m_list->setHeaderLabels({tr("File"), tr("Folder"), tr("Made"), tr("Size")});
     m_list->header()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);
-    listLabel->setBuddy(m_list);
-    layout->addWidget(listLabel);
-    layout->addWidget(m_list, 2);
+    addLabelled(*layout, *m_list, tr("&Copies kept, the newest first:"), tr("Copies kept"), 2);
 
-    auto* textLabel = new QLabel(tr("&Text of the copy:"), this);
-    textLabel->setObjectName(QStringLiteral("CopyTextLabel"));
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("CopyText"));
-    m_text->setAccessibleName(tr("Text of the copy"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(fontFor(FontRole::Editor));
-    textLabel->setBuddy(m_text);
-    layout->addWidget(textLabel);
-    layout->addWidget(m_text, 3);
+    addLabelled(*layout, *m_text, tr("&Text of the copy:"), tr("Text of the copy"), 3);
 
     auto* buttons = new QHBoxLayout;
     m_restore = new QPushButton(tr("Restore"), this);
@@ -97,6 +98,9 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
     connect(m_list, &QTreeWidget::currentItemChanged, this, &TRestoreBackup::showChosenCopy);
     connect(m_restore, &QPushButton::clicked, this, &TRestoreBackup::RestoreClick);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(kStartSize);
+    centreOnFirstShow(*this);
 }
 
 void TRestoreBackup::showEvent(QShowEvent* event)
