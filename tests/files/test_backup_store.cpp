@@ -27,7 +27,7 @@ struct Folders {
     // The file a.cfg, kept in the store as `kept`, then changed to `now`.
     QString keptThenChanged(BackupStore& store, const QByteArray& kept, const QByteArray& now) const
     {
-        const QString path = file(QStringLiteral("a.cfg"));
+        QString path = file(QStringLiteral("a.cfg"));
         writeFile(path, kept);
         if (store.keep(path))
             qFatal("no copy kept");

@@ -50,7 +50,7 @@ struct Game : bindsmith::testing::GuiFixture {
     // over it; gives the script's path.
     QString saveOverAnOldScript(const QByteArray& old)
     {
-        const QString script = gameFile(QStringLiteral("bindsmith.cfg"));
+        QString script = gameFile(QStringLiteral("bindsmith.cfg"));
         writeFile(script, old);
         saveScript(QStringLiteral("bindsmith"));
         return script;
