@@ -187,6 +187,7 @@ QWidget& about(WindowSet& windows) { return windows.aboutBox(); }
 QWidget& vip(WindowSet& windows) { return windows.form4(); }
 QWidget& changer(WindowSet& windows) { return windows.form5(); }
 QWidget& keyboardMap(WindowSet& windows) { return windows.keyboardMap(); }
+QWidget& restoreBackup(WindowSet& windows) { return windows.restoreBackup(); }
 
 // The editor's text as Save writes it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
@@ -414,6 +415,7 @@ void TestTranslation::everyTextIsRussian_data()
     QTest::newRow("VIP window") << WindowOf(vip) << QStringList{"Form4 title"};
     QTest::newRow("password changer") << WindowOf(changer) << QStringList();
     QTest::newRow("keyboard map") << WindowOf(keyboardMap) << QStringList();
+    QTest::newRow("restore window") << WindowOf(restoreBackup) << QStringList();
 }
 
 void TestTranslation::everyTextIsRussian()
