@@ -49,9 +49,16 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
         QObject::connect(check.get(), &TCheckScript::lineChosen, &form1, &TForm1::showScriptLine);
         return check;
     })
+    , m_restoreBackup([this, &prompts = setup.prompts, writer = setup.byteWriter] {
+        // A copy put back may be the game folder's userconfig.cfg.
+        auto restore = std::make_unique<TRestoreBackup>(form1.backups(), prompts, writer);
+        QObject::connect(restore.get(), &TRestoreBackup::restored, &form1,
+                         &TForm1::refreshRunAtStart);
+        return restore;
+    })
 {
     form1.setCompanions({&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings,
-                         &m_checkScript});
+                         &m_checkScript, &m_restoreBackup});
     form1.setVipSettings(vipSettings);
 }
 

@@ -8,6 +8,7 @@
 #include "form5.h"
 #include "game_settings_window.h"
 #include "keyboard_map.h"
+#include "restore_window.h"
 #include "window_on_demand.h"
 
 namespace bindsmith {
@@ -36,6 +37,7 @@ public:
     TKeyboardMap& keyboardMap() { return m_keyboardMap.get(); }
     TGameSettings& gameSettings() { return m_gameSettings.get(); }
     TCheckScript& checkScript() { return m_checkScript.get(); }
+    TRestoreBackup& restoreBackup() { return m_restoreBackup.get(); }
 
 private:
     MadeOnDemand<TForm2> m_form2;
@@ -45,6 +47,7 @@ private:
     MadeOnDemand<TKeyboardMap> m_keyboardMap;
     MadeOnDemand<TGameSettings> m_gameSettings;
     MadeOnDemand<TCheckScript> m_checkScript;
+    MadeOnDemand<TRestoreBackup> m_restoreBackup;
 };
 
 } // namespace bindsmith

@@ -11,6 +11,7 @@
 #include "generator.h"
 #include "gui_fixture.h"
 #include "look.h"
+#include "save_file_floor.h"
 #include "script_fixtures.h"
 
 #include <QApplication>
@@ -220,18 +221,7 @@ void encodeText(benchmark::State& state)
 }
 BENCHMARK(encodeText)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
 
-void saveFileFloor(benchmark::State& state)
-{
-    const QByteArray bytes = scriptOfSize(state.range(0));
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("saved.cfg"));
-    for (auto _ : state) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            state.SkipWithError("QSaveFile failed");
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
+void saveFileFloor(benchmark::State& state) { timeSaveFile(state, scriptOfSize(state.range(0))); }
 BENCHMARK(saveFileFloor)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
 
 // A legal script on one line: the standard script's commands joined by ';'

@@ -143,7 +143,9 @@ ReadResult readConfigFile(const QString& path, qint64 capacity, qint64 lineCapac
         if (read == 0)
             break;
     }
-    if (lineEndCount(bytes) > lineCapacity)
+    // No more line ends than bytes: counting them is needed only when the
+    // capacity is below the size.
+    if (lineCapacity < bytes.size() && lineEndCount(bytes) > lineCapacity)
         return {{}, FileFailure::TooLarge};
     return {std::move(bytes), std::nullopt};
 }

@@ -2,6 +2,7 @@
 
 #include "file_replace.h"
 #include "home_folder.h"
+#include "program_data_folder.h"
 #include "regular_file.h"
 
 #include <QDir>
@@ -14,10 +15,6 @@
 #include <array>
 #include <atomic>
 #include <exception>
-
-#ifdef Q_OS_WIN
-#include <shlobj.h>
-#endif
 
 namespace bindsmith {
 namespace {
@@ -183,19 +180,11 @@ QString VipSettings::defaultFilePath()
             return home + QStringLiteral("/.config/bindsmith/vip.ini");
     }
 #endif
-#ifdef Q_OS_WIN
     // The user's roaming application data (%APPDATA%), which follows the
     // player from machine to machine; the toolkit's generic configuration
     // folder on Windows is the local one.
-    PWSTR roaming = nullptr;
-    if (SUCCEEDED(
-            SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming))) {
-        const QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(roaming));
-        CoTaskMemFree(roaming);
-        return QDir::cleanPath(folder + QStringLiteral("/bindsmith/vip.ini"));
-    }
-    CoTaskMemFree(roaming);
-#endif
+    if (const std::optional<QString> roaming = roamingAppDataFolder())
+        return *roaming + QStringLiteral("/bindsmith/vip.ini");
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                            + QStringLiteral("/bindsmith/vip.ini"));
 }

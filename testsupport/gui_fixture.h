@@ -35,6 +35,10 @@ public:
 
     FakePrompts prompts;
     QTemporaryDir folder;
+    // Where the copies of the files the windows replace are kept: a temporary
+    // folder of its own, so that the files a test finds in `folder` are the
+    // ones it wrote.
+    QTemporaryDir backups;
     // The VIP settings file inside the temporary folder; a test may point it
     // elsewhere before build().
     QString vipSettingsFile = QStringLiteral("vip.ini");
@@ -51,6 +55,9 @@ public:
     // the controls of every page by name, as a player who has gone through
     // the pages would. Off, the window is as start-up leaves it.
     bool makeAllPages = true;
+    // Whether the windows find the game running: never, unless a test says
+    // so, whatever runs on the machine.
+    bool gameRuns = false;
 
     // Builds the windows. The save folder is `saveFolder` inside the
     // temporary folder (the temporary folder itself when empty), created
@@ -71,6 +78,8 @@ public:
     Form1Setup mainWindowSetup(const QString& saveFolder = {})
     {
         Form1Setup setup{prompts, path(saveFolder) + u'/'};
+        setup.backupFolder = backups.path();
+        setup.gameRunning = [this] { return gameRuns; };
         setup.byteWriter
             = [this](QIODevice& file, QByteArrayView bytes) { return byteWriter(file, bytes); };
         return setup;

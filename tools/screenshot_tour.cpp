@@ -1,10 +1,12 @@
 // Opens every page of the main window and every other window of the program
 // in turn and saves a picture of each into the folder given as the one
 // argument, in the system's language. tools/screenshots.sh runs it under Xvfb.
+#include "backup_store.h"
 #include "key_capture_dialog.h"
 #include "key_map_view.h"
 #include "look.h"
 #include "qt_prompts.h"
+#include "startup_lines.h"
 #include "translation.h"
 #include "vip_settings.h"
 #include "window_operations.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -128,6 +131,11 @@ const Shot shots[] = {
          showWindow(windows.form4());
          return windows.form4();
      }},
+    {"restore-backup.png",
+     [](WindowSet& windows) -> QWidget& {
+         showWindow(windows.restoreBackup());
+         return windows.restoreBackup();
+     }},
     {"vip-password-changer.png",
      [](WindowSet& windows) -> QWidget& {
          showWindow(windows.form5());
@@ -151,6 +159,35 @@ const Shot shots[] = {
          return windows.checkScript();
      }},
 };
+
+// Copies of a player's files as the restore window lists them: the game
+// folder's userconfig.cfg twice (before and after Run at every game start),
+// the game's own config.cfg and a script saved over, in a folder of the
+// temporary one shaped as a Steam install's.
+void keepSampleCopies(BackupStore& backups, const QString& home)
+{
+    const QString game = home + QStringLiteral("/.steam/steam/steamapps/common/Half-Life/cstrike/");
+    QDir().mkpath(game);
+    const auto keep = [&](const char* name, const QByteArray& bytes) {
+        QFile file(game + QString::fromLatin1(name));
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
+            file.close();
+            backups.keep(file.fileName());
+        }
+    };
+    keep("config.cfg", "// This file is overwritten whenever you change your user settings in "
+                       "the game.\r\n// Add custom configurations to the file "
+                       "\"userconfig.cfg\".\r\n\r\nunbindall\r\nbind \"TAB\" "
+                       "\"+showscores\"\r\nbind \"ESCAPE\" \"cancelselect\"\r\n");
+    keep("bindsmith.cfg", "// my first script\r\nbind \"e\" \"+use\"\r\n");
+    const QByteArray userConfig = "// userconfig.cfg: my own settings\r\nrate 100000\r\n"
+                                  "cl_updaterate 101\r\ncl_cmdrate 105\r\nsensitivity 2.5\r\n";
+    keep("userconfig.cfg", userConfig);
+    keep("userconfig.cfg",
+         userConfig
+             + QByteArray::fromStdString(startupExecLine("bindsmith.cfg") + "\r\n"
+                                         + startupEchoLine("bindsmith.cfg") + "\r\n"));
+}
 
 // The message box of Options > Read choices from script, over a script
 // written from the standard choices less its weapon-switching and colour
@@ -249,7 +286,14 @@ int main(int argc, char* argv[])
     VipSettings vipSettings(settingsFolder.filePath(QStringLiteral("vip.ini")),
                             AccessCodeScheme::interactive());
     QtPrompts prompts;
-    WindowSet windows({prompts, QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\")}, vipSettings);
+    // The copies the restore window lists are the tour's own, not the user's.
+    Form1Setup setup{prompts, QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\")};
+    setup.backupFolder = settingsFolder.filePath(QStringLiteral("backups"));
+    {
+        BackupStore backups(setup.backupFolder);
+        keepSampleCopies(backups, settingsFolder.filePath(QStringLiteral("home/player")));
+    }
+    WindowSet windows(setup, vipSettings);
     prompts.setWindow(&windows.form1);
     windows.form1.standartt(); // every page with its standard choices
 

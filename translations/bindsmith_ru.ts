@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>not all of it could be written; the disk may be full</source>
+        <translation>записать удалось не всё; возможно, диск заполнен</translation>
+    </message>
+    <message>
+        <source>nothing can be written into %1</source>
+        <translation>в %1 ничего нельзя записать</translation>
+    </message>
+    <message>
+        <source>it is larger than all the copies together may be</source>
+        <translation>он больше, чем могут занимать все копии вместе</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>No copy of %1 could be kept (%2). Replace it anyway?</source>
+        <translation>Не удалось сохранить копию %1 (%2). Всё равно заменить его?</translation>
+    </message>
+</context>
+<context>
     <name>CheckScript</name>
     <message>
         <source>The file starts with a byte-order mark, which the game reads as part of the first word, so it does not run &quot;%1&quot; as written.</source>
@@ -512,6 +539,14 @@
     <message>
         <source>&amp;Check script</source>
         <translation>Про&amp;верить скрипт</translation>
+    </message>
+    <message>
+        <source>&amp;Run at every game start</source>
+        <translation>&amp;Запускать при каждом старте игры</translation>
+    </message>
+    <message>
+        <source>Restore from a &amp;backup…</source>
+        <translation>Восстановить из &amp;копии…</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1383,54 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The game cannot run %1.cfg at its start: the system&apos;s code page cannot write its name, so the game could not open it.</source>
+        <translation>Игра не сможет запускать %1.cfg при старте: кодовая страница системы не может записать его имя, и игра не открыла бы файл.</translation>
+    </message>
+    <message>
+        <source>The game is running: the script runs at its next start, or now after exec %1.cfg in its console.</source>
+        <translation>Игра запущена: скрипт сработает при её следующем старте или сейчас, после exec %1.cfg в её консоли.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s exec refuses a name that holds &quot;%1&quot;.</source>
+        <translation>команда exec игры не принимает имя, в котором есть «%1».</translation>
+    </message>
+    <message>
+        <source>the game&apos;s exec refuses a name that starts with &quot;/&quot;.</source>
+        <translation>команда exec игры не принимает имя, которое начинается с «/».</translation>
+    </message>
+    <message>
+        <source>a double quote in the name would end it early in the line that runs it.</source>
+        <translation>двойная кавычка в имени оборвала бы его в строке, которая его запускает.</translation>
+    </message>
+    <message>
+        <source>a &quot;;&quot; in the name would end the line&apos;s command early and run the rest as a command of its own.</source>
+        <translation>знак «;» в имени оборвал бы команду строки, а остаток выполнился бы как отдельная команда.</translation>
+    </message>
+    <message>
+        <source>the name holds the control character %1, which would break the line that runs it.</source>
+        <translation>в имени есть управляющий символ %1, он сломал бы строку, которая его запускает.</translation>
+    </message>
+    <message>
+        <source>The game cannot run %1.cfg at its start: %2</source>
+        <translation>Игра не сможет запускать %1.cfg при старте: %2</translation>
+    </message>
+    <message>
+        <source>Save the script into the game&apos;s folder first (Save on the Edit page), then tick Run at every game start.</source>
+        <translation>Сначала сохраните скрипт в папку игры («Сохранить» на странице «Редактор»), затем отметьте «Запускать при каждом старте игры».</translation>
+    </message>
+    <message>
+        <source>The game now runs %1.cfg at every start, after its own settings: two lines at the end of %2 run it and say so in the console. Untick Run at every game start to take them away.</source>
+        <translation>Теперь игра запускает %1.cfg при каждом старте, после своих настроек: две строки в конце %2 запускают его и сообщают об этом в консоли. Снимите отметку «Запускать при каждом старте игры», чтобы убрать их.</translation>
+    </message>
+    <message>
+        <source>A line of your own in %1 runs %2.cfg too. It stays, so the game still runs the script at every start.</source>
+        <translation>Ваша собственная строка в %1 тоже запускает %2.cfg. Она остаётся, поэтому игра по-прежнему запускает скрипт при каждом старте.</translation>
+    </message>
+    <message>
+        <source>The game is running: the saved script runs after exec %1.cfg in its console.</source>
+        <translation>Игра запущена: сохранённый скрипт сработает после exec %1.cfg в её консоли.</translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TForm2</name>
@@ -1454,6 +1537,65 @@
     <message>
         <source>Keyboard map</source>
         <translation>Карта клавиатуры</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::TRestoreBackup</name>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Восстановление из копии</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>&amp;Copies kept, the newest first:</source>
+        <translation>&amp;Сохранённые копии, новые сверху:</translation>
+    </message>
+    <message>
+        <source>Copies kept</source>
+        <translation>Сохранённые копии</translation>
+    </message>
+    <message>
+        <source>&amp;Text of the copy:</source>
+        <translation>&amp;Текст копии:</translation>
+    </message>
+    <message>
+        <source>Text of the copy</source>
+        <translation>Текст копии</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Puts the chosen copy back where it came from, after keeping a copy of the file it replaces.</source>
+        <translation>Возвращает выбранную копию на её место, сначала сохранив копию файла, который она заменяет.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No copy has been kept yet.</source>
+        <translation>Копий пока нет.</translation>
+    </message>
+    <message>
+        <source>%1 is back as it was on %2. The file it replaced was kept as a copy first, so this too can be undone here.</source>
+        <translation>%1 восстановлен таким, каким был %2. Заменённый файл сначала сохранён как копия, так что и это можно отменить здесь.</translation>
     </message>
 </context>
 <context>

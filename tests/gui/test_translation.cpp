@@ -213,6 +213,8 @@ QWidget& keyCapture(WindowSet& windows)
     return *capture;
 }
 
+QWidget& restoreBackup(WindowSet& windows) { return windows.restoreBackup(); }
+
 // The editor's text as Save writes it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
 {
@@ -444,6 +446,7 @@ void TestTranslation::everyTextIsRussian_data()
     QTest::newRow("keyboard map") << WindowOf(keyboardMap) << QStringList();
     QTest::newRow("check script") << WindowOf(checkScript) << QStringList();
     QTest::newRow("Press a key") << WindowOf(keyCapture) << QStringList();
+    QTest::newRow("restore window") << WindowOf(restoreBackup) << QStringList();
 }
 
 void TestTranslation::everyTextIsRussian()

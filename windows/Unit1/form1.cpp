@@ -9,6 +9,7 @@
 #include "generator.h"
 #include "script_order.h"
 #include "standard_values.h"
+#include "startup_config.h"
 #include "window_operations.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ struct MenuItem {
     const char* text;
     QKeyCombination shortcut;
     void (TForm1::*handler)();
+    bool checkable = false;
 };
 
 const MenuItem menuItems[] = {
@@ -66,6 +68,12 @@ const MenuItem menuItems[] = {
      QKeyCombination(Qt::CTRL, Qt::Key_O), &TForm1::N3Click},
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "N4", QT_TRANSLATE_NOOP("Form1", "Save config"),
      QKeyCombination(Qt::CTRL, Qt::Key_S), &TForm1::N4Click},
+    {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "RunAtStart1",
+     QT_TRANSLATE_NOOP("Form1", "&Run at every game start"), QKeyCombination(),
+     &TForm1::RunAtStart1Click, true},
+    {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "Restore1",
+     QT_TRANSLATE_NOOP("Form1", "Restore from a &backup…"), QKeyCombination(),
+     &TForm1::Restore1Click},
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "Exit1", QT_TRANSLATE_NOOP("Form1", "Exit"),
      QKeyCombination(Qt::ALT, Qt::Key_F4), &TForm1::Exit1Click},
     {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "Standart1",
@@ -104,6 +112,7 @@ const Handler clickHandlers[] = {
 const Handler textHandlers[] = {
     {"Edit1", &TForm1::Edit1Change},         // the player's name
     {"MaskEdit1", &TForm1::MaskEdit1Change}, // the VIP code box
+    {"Edit6", &TForm1::Edit6Change},         // the config name
 };
 
 // Whether the script carries a control's text: a bind's key, a value, a
@@ -133,7 +142,11 @@ TForm1::TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* paren
     : QMainWindow(parent)
     , m_prompts(setup.prompts)
     , m_saveFolder(std::move(setup.saveFolder))
-    , m_document(std::make_unique<ConfigDocument>(std::move(setup.byteWriter)))
+    , m_gameRunning(std::move(setup.gameRunning))
+    , m_document(std::make_unique<ConfigDocument>(setup.byteWriter))
+    , m_backups(std::make_unique<BackupStore>(std::move(setup.backupFolder)))
+    , m_startup(
+          std::make_unique<StartupConfig>(m_saveFolder, *m_backups, std::move(setup.byteWriter)))
     , m_gameSettings(gameSettings)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -142,6 +155,7 @@ TForm1::TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* paren
 
     buildMenu();
     buildControls();
+    refreshRunAtStart();
     applyMainWindowLook(*this);
     buildHints();
 
@@ -191,6 +205,7 @@ void TForm1::buildMenu()
             action->setShortcut(QKeySequence(item.shortcut));
         // Window-wide, whichever page the notebook shows.
         action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(item.checkable);
         connect(action, &QAction::triggered, this, item.handler);
         m_controls.add(nameOf(item.name), action);
     }
@@ -329,7 +344,7 @@ void TForm1::Exit1Click()
     close();
     for (const WindowOnDemand* companion :
          {m_companions.help, m_companions.vipPasswordChanger, m_companions.vip,
-          m_companions.keyboardMap, m_companions.gameSettings}) {
+          m_companions.keyboardMap, m_companions.gameSettings, m_companions.restoreBackup}) {
         // One never made was never shown.
         if (QWidget* window = companion ? companion->ifMade() : nullptr)
             window->close();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "access_code_check.h"
+#include "backup_store.h"
 #include "byte_writer.h"
 #include "form_controls.h"
+#include "game_process.h"
 #include "game_settings.h"
 #include "key_actions.h"
 #include "script_keys.h"
@@ -26,6 +28,7 @@ class QPushButton;
 namespace bindsmith {
 
 class ConfigDocument;
+class StartupConfig;
 class EditorLineCut;
 class EditorTextMirror;
 class FormBuilder;
@@ -39,6 +42,11 @@ struct Form1Setup {
     // Puts the bytes of Save and Save config into their file: the file
     // system's, or a test's that fails part-way, as a full disk does.
     ByteWriter byteWriter = writeBytes;
+    // Where the copies of the files the program replaces are kept.
+    QString backupFolder = BackupStore::defaultFolder();
+    // Whether the game runs, which ticking and Save say more about: the
+    // system's list of processes, or a test's answer.
+    GameRunningCheck gameRunning = gameIsRunning;
 };
 
 // The other windows of the program, which the main window's commands show
@@ -51,6 +59,7 @@ struct CompanionWindows {
     WindowOnDemand* keyboardMap = nullptr;        // KeyboardMap
     WindowOnDemand* gameSettings = nullptr;       // GameSettings
     WindowOnDemand* checkScript = nullptr;        // CheckScript
+    WindowOnDemand* restoreBackup = nullptr;      // RestoreBackup
 };
 
 // The main window: every choice the script is built from, the script editor,
@@ -96,6 +105,18 @@ public:
     // Shows the Edit page with the editor's cursor at the start of a line of
     // the script, counted from 1 (the last line for one beyond it).
     void showScriptLine(int line);
+
+    // File > Run at every game start: ticks or unticks it.
+    void RunAtStart1Click();
+    // File > Restore from a backup…
+    void Restore1Click();
+    void Edit6Change(); // any change of the config name
+
+    // Works out again whether the game folder's userconfig.cfg runs the
+    // script, and ticks Run at every game start so.
+    void refreshRunAtStart();
+    // The copies of the files the program replaces.
+    BackupStore& backups() { return *m_backups; }
 
     // Opens the script the program was started with, as File > Open config
     // opens a chosen one, and shows it on the Edit page; from then on the
@@ -146,6 +167,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -166,6 +188,13 @@ private:
 
     void openConfig(const QString& path);
     bool saveEditorTo(const QString& path);
+    // Keeps a copy of the file at the path before it is replaced, asking
+    // whether to go on when none can be kept; false for No.
+    bool keepCopyBeforeReplacing(const QString& path);
+    // What Save into the game folder adds while the game runs.
+    QString savedWhileGameRuns(const QString& name);
+    void tickRunAtStart(const QString& name, const QByteArray& scriptFile);
+    void untickRunAtStart(const QString& name, const QByteArray& scriptFile);
     void vipCodeChecked(bool isAccessCode);
 
     // The controls of the Edit page, made when first asked for.
@@ -175,11 +204,14 @@ private:
 
     UserPrompts& m_prompts;
     QString m_saveFolder;
+    GameRunningCheck m_gameRunning;
     CompanionWindows m_companions;
     FormControls m_controls;
     std::unique_ptr<FormBuilder> m_builder;
     bool m_painted = false; // the window has been on the screen
     std::unique_ptr<ConfigDocument> m_document;
+    std::unique_ptr<BackupStore> m_backups;
+    std::unique_ptr<StartupConfig> m_startup; // the game folder's userconfig.cfg
     // Both owned by the editor's document, once made.
     EditorLineCut* m_lineCut = nullptr;
     EditorTextMirror* m_editorText = nullptr;

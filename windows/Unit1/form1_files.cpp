@@ -6,6 +6,7 @@
 #include "editor_line_cut.h"
 #include "editor_text_mirror.h"
 #include "file_failure.h"
+#include "game_process.h"
 #include "window_operations.h"
 
 #include <QFileInfo>
@@ -55,11 +56,16 @@ void TForm1::Button7Click()
         m_prompts.showError(failureText(FileFailure::CannotCreate, path));
         return;
     }
+    GameProcessLookup game(m_gameRunning); // looked for while the file is written
     if (!saveEditorTo(path))
         return;
+    refreshRunAtStart(); // the script is there now
 
     m_prompts.showMessage(tr("Congratulions! Your config has been created!"));
-    m_prompts.showMessage(tr("To activate your config tape in console \"exec %1.cfg\"").arg(name));
+    QString activate = tr("To activate your config tape in console \"exec %1.cfg\"").arg(name);
+    if (game.answer())
+        activate += u' ' + savedWhileGameRuns(name);
+    m_prompts.showMessage(activate);
     if (m_companions.about)
         showWindow(m_companions.about->window());
     if (name.isEmpty())
@@ -104,6 +110,8 @@ void TForm1::N4Click()
 
 bool TForm1::saveEditorTo(const QString& path)
 {
+    if (!keepCopyBeforeReplacing(path))
+        return false;
     const std::optional<FileFailure> failure
         = m_document->save(path, [this] { return editorText().text(); });
     if (failure)

@@ -1,0 +1,158 @@
+#include "startup_config.h"
+
+#include "config_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+#include <string_view>
+
+namespace bindsmith {
+namespace {
+
+constexpr char kFileName[] = "userconfig.cfg";
+constexpr char kGameConfigName[] = "config.cfg";
+// As large a file as the copies may hold: one larger could not be kept.
+constexpr qint64 kMostBytes = BackupStore::kMostBytes;
+constexpr qint64 kMostLineEnds = std::numeric_limits<qint64>::max();
+
+std::string_view viewOf(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArrayView bytesOf(const std::string& text)
+{
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+// Whether a path lies inside a folder, both taken as they really are on the
+// disk (links followed).
+bool liesInside(const QString& path, const QString& folder)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return !real.isEmpty() && !realFolder.isEmpty()
+           && real.startsWith(realFolder + u'/', Qt::CaseSensitive);
+}
+
+} // namespace
+
+StartupConfig::StartupConfig(QString gameFolder, BackupStore& backups, ByteWriter writer)
+    : m_gameFolder(std::move(gameFolder))
+    , m_backups(backups)
+    , m_writer(std::move(writer))
+{
+}
+
+QString StartupConfig::filePath() const { return m_gameFolder + QLatin1String(kFileName); }
+
+QString StartupConfig::gameConfigPath() const
+{
+    return m_gameFolder + QLatin1String(kGameConfigName);
+}
+
+std::optional<QByteArray> StartupConfig::scriptFileOf(const QString& configName)
+{
+    return encodeLine(QString(configName + QStringLiteral(".cfg")), typedTextEncoding());
+}
+
+StartupLines StartupConfig::linesFor(const QByteArray& scriptFile)
+{
+    const QFileInfo info(filePath());
+    const bool exists = info.exists();
+    const qint64 size = exists ? info.size() : -1;
+    const QDateTime modified = exists ? info.lastModified() : QDateTime();
+    if (m_look.valid && m_look.exists == exists && m_look.size == size
+        && m_look.modified == modified && m_look.scriptFile == scriptFile)
+        return m_look.lines;
+
+    StartupLines lines;
+    if (info.isFile()) {
+        const ReadResult read = readConfigFile(filePath(), kMostBytes, kMostLineEnds);
+        if (!read.failure)
+            lines = startupLinesIn(viewOf(read.bytes), viewOf(scriptFile));
+    }
+    m_look = {exists, size, modified, scriptFile, lines, true};
+    return lines;
+}
+
+StartupConfig::Current StartupConfig::read() const
+{
+    const QString path = filePath();
+    const QFileInfo info(path);
+    if (info.isSymLink() && !liesInside(path, m_gameFolder))
+        return {true, {}, FileFailure::CannotCreate};
+    if (!info.exists() && !info.isSymLink())
+        return {false, {}, std::nullopt};
+    if (!info.isFile())
+        return {true, {}, FileFailure::CannotCreate};
+    if (!info.permissions().testFlag(QFileDevice::WriteOwner))
+        return {true, {}, FileFailure::CannotCreate};
+    ReadResult read = readConfigFile(path, kMostBytes, kMostLineEnds);
+    return {true, std::move(read.bytes), read.failure};
+}
+
+std::optional<FileFailure> StartupConfig::write(QByteArrayView bytes, bool remove) const
+{
+    if (remove)
+        return QFile::remove(filePath()) ? std::nullopt
+                                         : std::optional<FileFailure>(FileFailure::CannotCreate);
+    return writeConfigFile(filePath(), bytes, m_writer);
+}
+
+StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
+{
+    using Outcome = Change::Outcome;
+    Current current = read();
+    if (current.failure)
+        return {Outcome::Failed, current.failure};
+    const std::string added
+        = startupLinesToAdd(viewOf(current.bytes), viewOf(scriptFile), !current.exists);
+    if (added.empty())
+        return {Outcome::Unchanged, std::nullopt};
+
+    // The script will change the game's own settings at every start from now
+    // on: what they were before is kept once.
+    if (!m_gameConfigKept) {
+        if (!m_backups.holdsCopyOf(gameConfigPath())
+            && !keepCopyOrAsk(m_backups, gameConfigPath(), ask))
+            return {Outcome::Declined, std::nullopt};
+        m_gameConfigKept = true;
+    }
+    if (current.exists) {
+        if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
+            reason && !ask(filePath(), *reason))
+            return {Outcome::Declined, std::nullopt};
+    }
+    // Appended where the bytes were read into, which has room for it.
+    QByteArray written = std::move(current.bytes);
+    written.append(added.data(), static_cast<qsizetype>(added.size()));
+    if (const std::optional<FileFailure> failure = write(written, false))
+        return {Outcome::Failed, failure};
+    return {Outcome::Written, std::nullopt};
+}
+
+StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
+{
+    using Outcome = Change::Outcome;
+    const Current current = read();
+    if (current.failure)
+        return {Outcome::Failed, current.failure};
+    if (!current.exists)
+        return {Outcome::Unchanged, std::nullopt};
+    const StartupRemoval removal = withoutStartupLines(viewOf(current.bytes), viewOf(scriptFile));
+    if (!removal.madeByTicking && viewOf(current.bytes) == removal.file)
+        return {Outcome::Unchanged, std::nullopt};
+    if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
+        reason && !ask(filePath(), *reason))
+        return {Outcome::Declined, std::nullopt};
+    if (const std::optional<FileFailure> failure
+        = write(bytesOf(removal.file), removal.madeByTicking))
+        return {Outcome::Failed, failure};
+    return {Outcome::Written, std::nullopt};
+}
+
+} // namespace bindsmith

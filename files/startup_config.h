@@ -1,0 +1,88 @@
+#pragma once
+
+#include "backup_store.h"
+#include "byte_writer.h"
+#include "file_failure.h"
+#include "startup_lines.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace bindsmith {
+
+// The game folder's userconfig.cfg as "Run at every game start" sees it: the
+// file config.cfg runs at every start of the game, which the game itself
+// never writes. Ticking adds the lines that run a script to its end, and
+// unticking takes exactly those away again (startup_lines.h); every change
+// keeps a copy of the file it replaces first.
+class StartupConfig final {
+public:
+    // `gameFolder` ends with a separator, as the save folder does.
+    StartupConfig(QString gameFolder, BackupStore& backups, ByteWriter writer = writeBytes);
+
+    QString filePath() const;
+    // The game's own settings beside it, which it rewrites when it quits.
+    QString gameConfigPath() const;
+
+    // The script file name ("name.cfg") of a config name, as bytes the game
+    // opens it by (the typed text's encoding); nothing when that encoding
+    // cannot hold the name.
+    static std::optional<QByteArray> scriptFileOf(const QString& configName);
+
+    // What the file holds for the script now. Cheap while the file is
+    // unchanged: its size and time are looked at first, and it is read only
+    // when they, or the script asked about, differ from the last look.
+    StartupLines linesFor(const QByteArray& scriptFile);
+
+    struct Change {
+        enum class Outcome {
+            Written,   // the file was changed, made or removed
+            Unchanged, // nothing was to change
+            Declined,  // no copy could be kept and the player said No
+            Failed,    // the file could not be read or written
+        };
+        Outcome outcome = Outcome::Unchanged;
+        std::optional<FileFailure> failure;
+    };
+
+    // Adds the lines that run the script, unless the file runs it already.
+    // The first time, a copy of the game's config.cfg is kept too.
+    Change tick(const QByteArray& scriptFile, const NoCopyQuestion& ask);
+    // Takes the program's lines for the script away; a file they were all
+    // that ticking wrote into is removed.
+    Change untick(const QByteArray& scriptFile, const NoCopyQuestion& ask);
+
+private:
+    struct Current {
+        bool exists = false;
+        QByteArray bytes;
+        std::optional<FileFailure> failure;
+    };
+    // The file's bytes, or why it cannot be changed: a folder in its place,
+    // a symbolic link that leads out of the game folder (Save too writes
+    // only into the folder), a file marked read-only.
+    Current read() const;
+    // Writes the file's new bytes, or removes it.
+    std::optional<FileFailure> write(QByteArrayView bytes, bool remove) const;
+
+    QString m_gameFolder;
+    BackupStore& m_backups;
+    ByteWriter m_writer;
+    // A copy of the game's config.cfg is known to be kept.
+    bool m_gameConfigKept = false;
+    // The last look at the file, for linesFor().
+    struct Look {
+        bool exists = false;
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray scriptFile;
+        StartupLines lines;
+        bool valid = false;
+    } m_look;
+};
+
+} // namespace bindsmith
