@@ -49,19 +49,32 @@ void EncodedPieces::changed(qsizetype position, qsizetype removed, qsizetype add
     // The pieces the change lies in, and those that only border it: a
     // character typed next to half a pair of surrogates may complete it,
     // which changes the bytes on both sides. They become one piece, to be
-    // encoded again, holding their old bytes.
+    // encoded again, holding their old bytes. A lone line end is no half of
+    // anything: it goes only with a change that takes it away.
     auto first = m_pieces.end();
     auto last = m_pieces.end();
+    auto insertAt = m_pieces.end();
     qsizetype from = 0;
     for (auto piece = m_pieces.begin(); piece != m_pieces.end() && from <= removedTo; ++piece) {
-        if (from + piece->length >= position) {
+        const bool touches = piece->lone != 0 ? from >= position && from < removedTo
+                                              : from + piece->length >= position;
+        if (touches) {
             if (first == m_pieces.end())
                 first = piece;
             last = piece;
+        } else if (from >= position && insertAt == m_pieces.end()) {
+            insertAt = piece;
         }
         from += piece->length;
     }
     if (first == m_pieces.end()) {
+        // Between two lone line ends, or at either end beside one, text
+        // typed is a piece of its own.
+        if (removed == 0 && (from >= position || insertAt != m_pieces.end())) {
+            if (added > 0)
+                m_pieces.insert(insertAt, Piece{added, 0, true, true, 0});
+            return;
+        }
         // No piece holds the place: the pieces do not match the text, and
         // update() starts afresh.
         m_pieces.clear();
@@ -89,6 +102,55 @@ void EncodedPieces::clear()
     m_length = 0;
 }
 
+void EncodedPieces::open(const EditorText& opened, QByteArrayView file)
+{
+    clear();
+    const QStringView text = opened.text;
+    m_asked = opened.encoding;
+    m_written = opened.encoding;
+    m_length = text.size();
+    qsizetype from = 0;
+    for (const LoneLineEnd& lone : opened.loneLineEnds) {
+        appendStretch(text, from, lone.position, opened.encoding);
+        const QByteArray bytes = encodeLoneLineEnd(lone.code, opened.encoding);
+        m_bytes += bytes;
+        m_pieces.push_back({1, bytes.size(), true, false, lone.code});
+        from = lone.position + 1;
+    }
+    appendStretch(text, from, text.size(), opened.encoding);
+    if (m_bytes != file) {
+        // Only a codec that does not read its own bytes back could come
+        // here: the file's bytes are kept whole, as one piece, all the same.
+        m_bytes = file.toByteArray();
+        m_pieces = {Piece{text.size(), file.size(), true, false, 0}};
+    }
+}
+
+void EncodedPieces::appendStretch(QStringView text, qsizetype from, qsizetype to,
+                                  TextEncoding encoding)
+{
+    while (from < to) {
+        const qsizetype end = pieceEnd(text, from, to);
+        const QStringView piece = text.sliced(from, end - from);
+        const QByteArray bytes = encodeStretch(piece, encoding);
+        m_bytes += bytes;
+        m_pieces.push_back({end - from, bytes.size(), encodingHolds(piece, encoding), false, 0});
+        from = end;
+    }
+}
+
+qsizetype EncodedPieces::pieceEnd(QStringView text, qsizetype from, qsizetype pieceTo) const
+{
+    qsizetype to = std::min(from + m_pieceLength, pieceTo);
+    // A pair of surrogates stays in one piece. The pieces to encode never
+    // end inside one: the piece after them went with the change that put
+    // half a pair before it.
+    if (to < pieceTo && QChar::isHighSurrogate(text.at(to - 1).unicode())
+        && QChar::isLowSurrogate(text.at(to).unicode()))
+        ++to;
+    return to;
+}
+
 void EncodedPieces::cut(QStringView text, TextEncoding encoding)
 {
     std::vector<Piece> cut;
@@ -105,15 +167,9 @@ void EncodedPieces::cut(QStringView text, TextEncoding encoding)
         // The old bytes go with the first of the new pieces.
         qsizetype oldBytes = piece.byteLength;
         while (from < pieceTo) {
-            qsizetype to = std::min(from + m_pieceLength, pieceTo);
-            // A pair of surrogates stays in one piece. The pieces to encode
-            // never end inside one: the piece after them went with the
-            // change that put half a pair before it.
-            if (to < pieceTo && QChar::isHighSurrogate(text.at(to - 1).unicode())
-                && QChar::isLowSurrogate(text.at(to).unicode()))
-                ++to;
+            const qsizetype to = pieceEnd(text, from, pieceTo);
             const bool fits = encodingHolds(text.sliced(from, to - from), encoding);
-            cut.push_back({to - from, oldBytes, fits, true});
+            cut.push_back({to - from, oldBytes, fits, true, 0});
             oldBytes = 0;
             from = to;
         }
@@ -129,7 +185,7 @@ void EncodedPieces::update(QStringView text, TextEncoding encoding)
         || sum(m_pieces, &Piece::length) != text.size()
         || sum(m_pieces, &Piece::byteLength) != m_bytes.size() || m_pieces.empty()) {
         m_bytes.clear();
-        m_pieces = {Piece{text.size(), 0, true, true}};
+        m_pieces = {Piece{text.size(), 0, true, true, 0}};
     }
     m_asked = encoding;
     m_length = text.size();
@@ -147,7 +203,9 @@ void EncodedPieces::update(QStringView text, TextEncoding encoding)
     qsizetype byteFrom = 0;
     for (Piece& piece : m_pieces) {
         if (piece.toEncode || encodeAll) {
-            const QByteArray bytes = encodeStretch(text.sliced(from, piece.length), written);
+            const QByteArray bytes = piece.lone != 0
+                                         ? encodeLoneLineEnd(piece.lone, written)
+                                         : encodeStretch(text.sliced(from, piece.length), written);
             splice(m_bytes, byteFrom, piece.byteLength, bytes);
             piece.byteLength = bytes.size();
             piece.toEncode = false;

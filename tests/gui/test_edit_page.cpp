@@ -319,9 +319,13 @@ void TestEditPage::filesComeBackByteForByte_data()
     }
     QTest::newRow("every byte but CR and LF")
         << everyByte << QString() << everyByte; // shown: see the codec's tests
+    QByteArray everyByteAndLineEnds = everyByte;
+    everyByteAndLineEnds.insert(100, "\r\r\n\n\n");
+    QTest::newRow("every byte, lone CR and LF among them")
+        << everyByteAndLineEnds << QString() << everyByteAndLineEnds;
     QTest::newRow("mixed line ends")
         << QByteArray("a\rb\nc\r\nd\n\re") << QStringLiteral("a\u2029b\u2029c\u2029d\u2029\u2029e")
-        << QByteArray("a\r\nb\r\nc\r\nd\r\n\r\ne");
+        << QByteArray("a\rb\nc\r\nd\n\re");
     QTest::newRow("last line without a line end")
         << QByteArray("bind \"w\" \"+forward\"\r\nspeak hello")
         << QStringLiteral("bind \"w\" \"+forward\"\u2029speak hello")
@@ -335,16 +339,23 @@ void TestEditPage::filesComeBackByteForByte_data()
                       "\xE2\x80\xA8x\r\n");
     QTest::newRow("UTF-8 U+2029 in a line")
         << QByteArray("a\xE2\x80\xA9z\n") << QStringLiteral("aвЂ©z\u2029")
-        << QByteArray("a\xE2\x80\xA9z\r\n");
+        << QByteArray("a\xE2\x80\xA9z\n");
     QTest::newRow("Windows-1251 Cyrillic")
         << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\n") << QStringLiteral("name \"Игрок\"\u2029")
-        << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n");
+        << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\n");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0", 6)
                                << QString::fromUtf8("a\0b\u2029\0", 7)
                                << QByteArray("a\0b\r\n\0", 6);
     QTest::newRow("UTF-8 byte-order mark")
         << QByteArray("\xEF\xBB\xBFx\n") << QStringLiteral("\uFEFFx\u2029")
-        << QByteArray("\xEF\xBB\xBFx\r\n");
+        << QByteArray("\xEF\xBB\xBFx\n");
+    QTest::newRow("UTF-16 with a lone CR") << QByteArray("\xFF\xFE"
+                                                         "a\0\r\0b\0\r\0\n\0",
+                                                         12)
+                                           << QStringLiteral("\uFEFFa\u2029b\u2029")
+                                           << QByteArray("\xFF\xFE"
+                                                         "a\0\r\0b\0\r\0\n\0",
+                                                         12);
 }
 
 void TestEditPage::filesComeBackByteForByte()
