@@ -8,9 +8,11 @@
 #include "golden.h"
 #include "gui_fixture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -146,6 +148,8 @@ private Q_SLOTS:
     void cancelledDialogsChangeNothing();
     void aLongLineIsShownCutAndSavedWhole_data();
     void aLongLineIsShownCutAndSavedWhole();
+    void aLongLineCutAndPastedBackIsTheSameScript_data();
+    void aLongLineCutAndPastedBackIsTheSameScript();
     void editsInACutLineAreSavedAsTyped();
     void buttonAndMenuReachTheirCommands();
 };
@@ -586,6 +590,51 @@ void TestEditPage::aLongLineIsShownCutAndSavedWhole()
     window.type(QStringLiteral("x"));
     window.editor().textCursor().deletePreviousChar();
     QCOMPARE(window.saveConfig(QStringLiteral("again.cfg")), file);
+}
+
+void TestEditPage::aLongLineCutAndPastedBackIsTheSameScript_data()
+{
+    aLongLineIsShownCutAndSavedWhole_data();
+}
+
+// Ctrl+A, Ctrl+X puts the script on the clipboard without the soft breaks it
+// is shown with; Ctrl+V shows it cut again, as it was opened, and the save
+// writes the file's bytes. One undo takes the whole paste away.
+void TestEditPage::aLongLineCutAndPastedBackIsTheSameScript()
+{
+    QFETCH(QByteArray, file);
+
+    EditPage window;
+    writeFile(window.path(QStringLiteral("in.cfg")), file);
+    window.openFile(QStringLiteral("in.cfg"));
+    QPlainTextEdit& editor = window.editor();
+    const QTextDocument& document = *editor.document();
+    const int shownBlocks = document.blockCount();
+
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
+    QString plain = decodeConfig(file).text;
+    plain.replace(kEditorLineEnd, u'\n');
+    QCOMPARE(QGuiApplication::clipboard()->text(), plain);
+    QCOMPARE(document.characterCount(), 1);
+
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(document.blockCount(), shownBlocks);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() <= EditorLineCut::kLongestWholeLine + 1);
+    QCOMPARE(window.saveConfig(), file);
+    // Copied again from within the first line, the text has no soft break
+    // either.
+    QTextCursor middle(editor.document());
+    middle.setPosition(9);
+    middle.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editor.setTextCursor(middle);
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), plain.mid(9));
+
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.characterCount(), 1);
+    QCOMPARE(window.saveConfig(QStringLiteral("undone.cfg")), QByteArray());
 }
 
 void TestEditPage::editsInACutLineAreSavedAsTyped()

@@ -7,6 +7,7 @@
 #include "form1_layout.h"
 #include "form_builder.h"
 #include "generator.h"
+#include "script_editor.h"
 #include "script_order.h"
 #include "standard_values.h"
 #include "window_operations.h"
@@ -233,20 +234,21 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
     }
 
     if (name == "memo1")
-        editorMade(static_cast<QPlainTextEdit&>(widget));
+        editorMade(static_cast<ScriptEditor&>(widget));
     if (name == "Button7") // Save: nothing to save yet
         widget.setEnabled(false);
     if (name == "Button4") // Acess for VIP: locked until the access code is typed
         widget.setEnabled(false);
 }
 
-void TForm1::editorMade(QPlainTextEdit& editor)
+void TForm1::editorMade(ScriptEditor& editor)
 {
     // Each edit drops the saved bytes it touched; the rest are kept for the
     // next save.
     m_lineCut = new EditorLineCut(editor, [this](int position, int removed, int added) {
         m_document->edited(position, removed, added);
     });
+    editor.setLineCut(m_lineCut);
     m_editorText = new EditorTextMirror(*editor.document(), m_lineCut);
     connect(&editor, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
 }

@@ -25,6 +25,7 @@ namespace bindsmith {
 class ConfigDocument;
 class EditorLineCut;
 class EditorTextMirror;
+class ScriptEditor;
 class FormBuilder;
 class HintMarks;
 class VipSettings;
@@ -135,7 +136,7 @@ private:
     // Gives a control just made its handler, its part in the hints and the
     // state it starts in.
     void controlMade(std::string_view name, QWidget& widget);
-    void editorMade(QPlainTextEdit& editor);
+    void editorMade(ScriptEditor& editor);
     void makeNextPage();
     void buildHints();
     void updateHints();
