@@ -546,6 +546,14 @@
         <translation>Поставить значения, подходящие сегодняшним серверам?
 %1</translation>
     </message>
+    <message>
+        <source>The game reads this as %1.</source>
+        <translation>Игра прочтёт это как %1.</translation>
+    </message>
+    <message>
+        <source>The number is too large for the game, which reads it as infinity.</source>
+        <translation>Число слишком велико для игры: она прочтёт его как бесконечность.</translation>
+    </message>
 </context>
 <context>
     <name>KeyHints</name>
