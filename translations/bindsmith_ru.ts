@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ConsoleText</name>
+    <message>
+        <source>Only the first line is kept: the game would run each further line as a command of its own.</source>
+        <translation>Оставлена только первая строка: каждую следующую игра выполнила бы как отдельную команду.</translation>
+    </message>
+    <message>
+        <source>Double quotes and control characters are left out: the game would end the word or the command there.</source>
+        <translation>Кавычки и управляющие символы убраны: на них игра закончила бы слово или команду.</translation>
+    </message>
+</context>
+<context>
     <name>FileFailure</name>
     <message>
         <source>Cannot create file %1</source>
@@ -1159,6 +1170,10 @@
             <numerusform>Прочитаны %n настройки игры.</numerusform>
             <numerusform>Прочитано %n настроек игры.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Left out of these texts what the game would not take inside a word (double quotes, line ends, control characters): %1</source>
+        <translation>Из этих текстов убрано то, чего игра не примет внутри слова (кавычки, концы строк, управляющие символы): %1</translation>
     </message>
 </context>
 <context>

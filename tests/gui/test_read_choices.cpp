@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void theReportNamesWhatTheScriptLacks();
     void aFewLackingStayOnTheLine();
     void theReportCanBeCopied();
+    void whatNoBoxTakesIsLeftOutAndReported();
+    void aLongReportFitsTheScreen_data();
+    void aLongReportFitsTheScreen();
     void theGamesOwnConfigReads();
     void ctrlRWorksOnEveryPage();
     void fileDialogsStartInTheSaveFolder_data();
@@ -84,7 +88,7 @@ void TestReadChoices::theMenuItemFollowsStandart()
 void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
 {
     m_gui.trigger(QStringLiteral("Standart"));
-    m_gui.find<QLineEdit>("Edit1")->setText(QStringLiteral("Lazy \"Fox\""));
+    m_gui.find<QLineEdit>("Edit1")->setText(QStringLiteral("Lazy Fox"));
     const QByteArray script = writtenScript();
 
     // Other choices: a key, a tick, a field, the colour.
@@ -103,7 +107,7 @@ void TestReadChoices::aWrittenScriptSetsEveryChoiceAgain()
     QVERIFY2(m_gui.prompts.messages.constFirst().startsWith(QStringLiteral("Read ")),
              qPrintable(m_gui.prompts.messages.constFirst()));
     QCOMPARE(boxText("ComboBox5"), QStringLiteral("space"));
-    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Lazy \"Fox\""));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Lazy Fox"));
     QCOMPARE(editorText().toUtf8(), script);
     QCOMPARE(m_gui.shownPage(), QStringLiteral("tab4"));
     QCOMPARE(m_gui.find<QPushButton>("Button7")->isEnabled(), saveEnabled);
@@ -200,6 +204,73 @@ void TestReadChoices::theReportCanBeCopied()
         QVERIFY(box);
         QCOMPARE(box->text(), text);
         QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        seen = true;
+        box->accept();
+    });
+    prompts.showMessage(text);
+    QVERIFY(seen);
+}
+
+// Double quotes and control characters a script's values hold are left out
+// of the boxes, as typing leaves them out, and the report says where.
+void TestReadChoices::whatNoBoxTakesIsLeftOutAndReported()
+{
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(
+        QStringLiteral("name \"Bob\tSmith\"\nbind \"w\" \"+forward\"\nfps_max \"10\x01\x30\""));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("BobSmith"));
+    QCOMPARE(boxText("ComboBox1"), QStringLiteral("w"));
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    const QString report = m_gui.prompts.messages.constFirst();
+    const QString leftOut = QStringLiteral(
+        "Left out of these texts what the game would not take inside a word (double quotes, "
+        "line ends, control characters): User \u203A Enter your name; fps_max");
+    QVERIFY2(report.contains(QStringLiteral("\n\n") + leftOut + QStringLiteral("\n\nNot in")),
+             qPrintable(report));
+
+    // Read again, nothing is left out and the report says nothing of it.
+    m_gui.prompts.messages.clear();
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(QStringLiteral("name \"Bob Smith\""));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QVERIFY2(!m_gui.prompts.messages.constFirst().contains(QStringLiteral("Left out")),
+             qPrintable(m_gui.prompts.messages.constFirst()));
+}
+
+void TestReadChoices::aLongReportFitsTheScreen_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("whole"); // the box shows the text whole, without details
+    QTest::newRow("a few lines") << 5 << true;
+    QTest::newRow("more lines than the screen holds") << 400 << false;
+}
+
+// A report of hundreds of lines shows its first lines and the whole under
+// the details, in a box that stays on the screen, its OK button too; a
+// short one is the box it always was.
+void TestReadChoices::aLongReportFitsTheScreen()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, whole);
+    QStringList names;
+    for (int line = 0; line < lines; ++line)
+        names.append(QStringLiteral("Control \u203A Name number %1").arg(line));
+    const QString text = QStringLiteral("Not in the script:\n") + names.join(u'\n');
+    QtPrompts prompts;
+    prompts.setWindow(&m_gui.mainWindow());
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const QRect screen = box->screen()->availableGeometry();
+        const auto inScreen = [&screen](const QWidget& widget) {
+            return screen.contains(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
+        };
+        QCOMPARE(box->text() == text, whole);
+        QCOMPARE(box->detailedText(), whole ? QString() : text);
+        QVERIFY2(box->height() <= screen.height(), qPrintable(QString::number(box->height())));
+        QVERIFY(inScreen(*box->button(QMessageBox::Ok)));
+        if (!whole)
+            QVERIFY2(text.startsWith(box->text().chopped(1)), qPrintable(box->text()));
         seen = true;
         box->accept();
     });

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "config_document.h"
+#include "console_text.h"
 #include "editor_line_cut.h"
 #include "editor_line_sink.h"
 #include "editor_text_mirror.h"
@@ -224,6 +225,13 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
             connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textChanged, this,
                     change.handler);
     }
+    // Every text box's text goes into a console word of the script; the
+    // access code's box is no such box.
+    if (auto* box = qobject_cast<QComboBox*>(&widget); box && box->lineEdit())
+        makeConsoleTextBox(*box->lineEdit());
+    else if (auto* edit = qobject_cast<QLineEdit*>(&widget);
+             edit && edit->echoMode() == QLineEdit::Normal)
+        makeConsoleTextBox(*edit);
     if (writesItsTextIntoTheScript(name)) {
         // A text that spells a bind in a value line changes the keys as much
         // as a key box does.
