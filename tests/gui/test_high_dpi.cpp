@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 #include "look.h"
 #include "pictures.h"
+#include "qt_prompts.h"
 #include "translation.h"
 #include "vip_settings.h"
 
@@ -13,10 +14,14 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -104,6 +109,8 @@ private Q_SLOTS:
     void captionsFitTheirControls();
     void aboutBoxLinesRead_data();
     void aboutBoxLinesRead();
+    void theReadChoicesReportFitsTheScreen_data();
+    void theReadChoicesReportFitsTheScreen();
 
 private:
     bindsmith::testing::GuiFixture m_set;
@@ -213,6 +220,54 @@ void TestHighDpi::aboutBoxLinesRead()
     const Translation translation(languages);
     m_set.build();
     testing::checkAboutBoxLines(m_set.windows->aboutBox());
+}
+
+void TestHighDpi::theReadChoicesReportFitsTheScreen_data() { aboutBoxLinesRead_data(); }
+
+// A script of one bind leaves some sixty choices unread: the report names
+// each, one to a line, and its box, OK button included, stays on the screen.
+void TestHighDpi::theReadChoicesReportFitsTheScreen()
+{
+    QFETCH(QStringList, languages);
+    m_set.reset();
+    const Translation translation(languages);
+    m_set.build();
+    m_set.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_set.mainWindow()));
+    m_set.find<QPlainTextEdit>(QStringLiteral("memo1"))
+        ->setPlainText(QStringLiteral("bind \"w\" \"+forward\""));
+    m_set.prompts.messages.clear();
+    QVERIFY(m_set.trigger(
+        QCoreApplication::translate("Form1", "&Read choices from script").remove(u'&')));
+    QCOMPARE(m_set.prompts.messages.size(), 1);
+    const QString report = m_set.prompts.messages.constFirst();
+    QVERIFY(report.count(u'\n') > 40);
+
+    QtPrompts prompts;
+    prompts.setWindow(&m_set.mainWindow());
+    // Measured, then closed, so that a failure leaves no box waiting.
+    bool seen = false;
+    QRect screen;
+    QRect ok;
+    QString details;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        screen = box->screen()->availableGeometry();
+        const QAbstractButton* button = box->button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        details = box->detailedText();
+        seen = true;
+        box->accept();
+    });
+    prompts.showMessage(report);
+    QVERIFY(seen);
+    QVERIFY2(
+        screen.contains(ok),
+        qPrintable(
+            QStringLiteral("OK at %1 on a screen %2 high").arg(ok.bottom()).arg(screen.height())));
+    QCOMPARE(details, report);
 }
 
 QTEST_MAIN(TestHighDpi)

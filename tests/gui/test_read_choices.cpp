@@ -257,25 +257,34 @@ void TestReadChoices::aLongReportFitsTheScreen()
     const QString text = QStringLiteral("Not in the script:\n") + names.join(u'\n');
     QtPrompts prompts;
     prompts.setWindow(&m_gui.mainWindow());
+    // Measured, then closed, so that a failure leaves no box waiting.
     bool seen = false;
+    QRect screen;
+    QRect ok;
+    int height = 0;
+    QString shown;
+    QString details;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        const QRect screen = box->screen()->availableGeometry();
-        const auto inScreen = [&screen](const QWidget& widget) {
-            return screen.contains(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
-        };
-        QCOMPARE(box->text() == text, whole);
-        QCOMPARE(box->detailedText(), whole ? QString() : text);
-        QVERIFY2(box->height() <= screen.height(), qPrintable(QString::number(box->height())));
-        QVERIFY(inScreen(*box->button(QMessageBox::Ok)));
-        if (!whole)
-            QVERIFY2(text.startsWith(box->text().chopped(1)), qPrintable(box->text()));
+        if (!box)
+            return;
+        screen = box->screen()->availableGeometry();
+        const QAbstractButton* button = box->button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        height = box->height();
+        shown = box->text();
+        details = box->detailedText();
         seen = true;
         box->accept();
     });
     prompts.showMessage(text);
     QVERIFY(seen);
+    QCOMPARE(shown == text, whole);
+    QCOMPARE(details, whole ? QString() : text);
+    QVERIFY2(height <= screen.height(), qPrintable(QString::number(height)));
+    QVERIFY(screen.contains(ok));
+    if (!whole)
+        QVERIFY2(text.startsWith(shown.chopped(1)), qPrintable(shown));
 }
 
 // The game's own config.cfg, opened through File > Open config.
