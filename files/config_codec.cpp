@@ -78,8 +78,8 @@ void placeInText(std::vector<LoneLineEnd>& lone, QStringView text)
 }
 
 // The code units of UTF-16 bytes that begin with its byte-order mark, line
-// ends folded as in any file; nothing when the bytes are not that or hold a
-// character the editor would take for a line end.
+// ends folded as in any file; nothing when the bytes are not that, hold half
+// a pair of surrogates or a character the editor would take for a line end.
 std::optional<EditorText> utf16Text(QByteArrayView bytes)
 {
     if (bytes.size() < 2 || bytes.size() % 2 != 0)
@@ -105,6 +105,15 @@ std::optional<EditorText> utf16Text(QByteArrayView bytes)
         } else if (unit == u'\r' || unit == u'\n') {
             opened.loneLineEnds.push_back({opened.text.size(), unit});
         } else if (breaksLineInEditor(QChar(unit))) {
+            return std::nullopt;
+        } else if (QChar::isHighSurrogate(unit)) {
+            // Only whole pairs: half of one has no character to show.
+            if (index + 1 >= units || !QChar::isLowSurrogate(unitAt(index + 1)))
+                return std::nullopt;
+            opened.text.append(QChar(unit));
+            opened.text.append(QChar(unitAt(++index)));
+            continue;
+        } else if (QChar::isLowSurrogate(unit)) {
             return std::nullopt;
         } else {
             opened.text.append(QChar(unit));

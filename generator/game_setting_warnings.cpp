@@ -65,7 +65,7 @@ std::optional<GameSettingWarning> oddValue(std::size_t at, const GameSetting& se
             if (!reading.digits)
                 return GameSettingWarning{at, Reason::NotANumber};
             const int channel = gameColourChannel(reading);
-            odd = odd || !reading.whole || channel != reading.value;
+            odd = odd || !reading.whole || double(channel) != double(reading.value);
             reads += (reads.empty() ? "" : " ") + std::to_string(channel);
         }
         if (odd)

@@ -187,6 +187,12 @@ void TestConfigFile::decodesForTheEditor_data()
                                              << QStringLiteral("яюa") << windows1251
                                              << QByteArray("\xFF\xFE"
                                                            "a");
+    QTest::newRow("UTF-16 half a pair of surrogates")
+        << QByteArray("\xFE\xFF\xDF\xFF", 4) << QStringLiteral("юяЯя") << windows1251
+        << QByteArray("\xFE\xFF\xDF\xFF", 4);
+    QTest::newRow("UTF-16 a whole pair")
+        << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << QStringLiteral("\uFEFF\U0001F600")
+        << TextEncoding::Utf16LittleEndian << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6);
     QTest::newRow("UTF-16 U+2029") << QByteArray("\xFF\xFE\x29\x20", 4) << QStringLiteral("яю) ")
                                    << windows1251 << QByteArray("\xFF\xFE\x29\x20", 4);
 }

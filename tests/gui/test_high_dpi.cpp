@@ -4,8 +4,8 @@
 #include "about_box_checks.h"
 #include "gui_fixture.h"
 #include "look.h"
+#include "message_box_probe.h"
 #include "pictures.h"
-#include "qt_prompts.h"
 #include "translation.h"
 #include "vip_settings.h"
 
@@ -243,31 +243,13 @@ void TestHighDpi::theReadChoicesReportFitsTheScreen()
     const QString report = m_set.prompts.messages.constFirst();
     QVERIFY(report.count(u'\n') > 40);
 
-    QtPrompts prompts;
-    prompts.setWindow(&m_set.mainWindow());
-    // Measured, then closed, so that a failure leaves no box waiting.
-    bool seen = false;
-    QRect screen;
-    QRect ok;
-    QString details;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        screen = box->screen()->availableGeometry();
-        const QAbstractButton* button = box->button(QMessageBox::Ok);
-        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-        details = box->detailedText();
-        seen = true;
-        box->accept();
-    });
-    prompts.showMessage(report);
-    QVERIFY(seen);
-    QVERIFY2(
-        screen.contains(ok),
-        qPrintable(
-            QStringLiteral("OK at %1 on a screen %2 high").arg(ok.bottom()).arg(screen.height())));
-    QCOMPARE(details, report);
+    const testing::ShownMessage shown = testing::showThroughQtPrompts(m_set.mainWindow(), report);
+    QVERIFY(shown.seen);
+    QVERIFY2(shown.screen.contains(shown.okButton),
+             qPrintable(QStringLiteral("OK at %1 on a screen %2 high")
+                            .arg(shown.okButton.bottom())
+                            .arg(shown.screen.height())));
+    QCOMPARE(shown.details, report);
 }
 
 QTEST_MAIN(TestHighDpi)

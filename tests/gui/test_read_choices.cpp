@@ -3,6 +3,7 @@
 // everything else stays as it was.
 #include "file_fixtures.h"
 #include "gui_fixture.h"
+#include "message_box_probe.h"
 #include "qt_prompts.h"
 
 #include <QApplication>
@@ -255,36 +256,14 @@ void TestReadChoices::aLongReportFitsTheScreen()
     for (int line = 0; line < lines; ++line)
         names.append(QStringLiteral("Control \u203A Name number %1").arg(line));
     const QString text = QStringLiteral("Not in the script:\n") + names.join(u'\n');
-    QtPrompts prompts;
-    prompts.setWindow(&m_gui.mainWindow());
-    // Measured, then closed, so that a failure leaves no box waiting.
-    bool seen = false;
-    QRect screen;
-    QRect ok;
-    int height = 0;
-    QString shown;
-    QString details;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        screen = box->screen()->availableGeometry();
-        const QAbstractButton* button = box->button(QMessageBox::Ok);
-        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-        height = box->height();
-        shown = box->text();
-        details = box->detailedText();
-        seen = true;
-        box->accept();
-    });
-    prompts.showMessage(text);
-    QVERIFY(seen);
-    QCOMPARE(shown == text, whole);
-    QCOMPARE(details, whole ? QString() : text);
-    QVERIFY2(height <= screen.height(), qPrintable(QString::number(height)));
-    QVERIFY(screen.contains(ok));
+    const testing::ShownMessage shown = testing::showThroughQtPrompts(m_gui.mainWindow(), text);
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.text == text, whole);
+    QCOMPARE(shown.details, whole ? QString() : text);
+    QVERIFY2(shown.height <= shown.screen.height(), qPrintable(QString::number(shown.height)));
+    QVERIFY(shown.screen.contains(shown.okButton));
     if (!whole)
-        QVERIFY2(text.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY2(text.startsWith(shown.text.chopped(1)), qPrintable(shown.text));
 }
 
 // The game's own config.cfg, opened through File > Open config.
