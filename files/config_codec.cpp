@@ -104,17 +104,15 @@ std::optional<EditorText> utf16Text(QByteArrayView bytes)
             ++index;
         } else if (unit == u'\r' || unit == u'\n') {
             opened.loneLineEnds.push_back({opened.text.size(), unit});
-        } else if (breaksLineInEditor(QChar(unit))) {
+        } else if (breaksLineInEditor(QChar(unit)) || QChar::isLowSurrogate(unit)) {
+            // Half a pair of surrogates has no character to show.
             return std::nullopt;
         } else if (QChar::isHighSurrogate(unit)) {
-            // Only whole pairs: half of one has no character to show.
             if (index + 1 >= units || !QChar::isLowSurrogate(unitAt(index + 1)))
                 return std::nullopt;
             opened.text.append(QChar(unit));
             opened.text.append(QChar(unitAt(++index)));
             continue;
-        } else if (QChar::isLowSurrogate(unit)) {
-            return std::nullopt;
         } else {
             opened.text.append(QChar(unit));
             continue;
