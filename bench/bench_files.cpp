@@ -40,6 +40,15 @@ QByteArray scriptOfSize(qint64 size)
     return text;
 }
 
+// The same with LF line ends alone, as scripts written on Linux have them:
+// each line end is kept as a piece of its own.
+QByteArray lfScriptOfSize(qint64 size)
+{
+    QByteArray text = scriptOfSize(size);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
 // The main window shown on its Edit page, and a temporary folder.
 struct Window {
     bindsmith::testing::GuiFixture gui;
@@ -94,14 +103,22 @@ void makeLikeTheWindowsEditor(QPlainTextEdit& editor)
     editor.show();
 }
 
-void openConfig(benchmark::State& state)
+void openConfig(benchmark::State& state, bool lfLineEnds)
 {
-    const QByteArray bytes = scriptOfSize(state.range(0));
+    const QByteArray bytes
+        = lfLineEnds ? lfScriptOfSize(state.range(0)) : scriptOfSize(state.range(0));
     Window window;
     const QString path = window.write(QStringLiteral("script.cfg"), bytes);
     timeOpening(window, path, bytes.size(), state);
 }
-BENCHMARK(openConfig)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openConfig, crlf, false)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openConfig, lf, true)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
 
 void setPlainTextFloor(benchmark::State& state)
 {
@@ -127,9 +144,10 @@ BENCHMARK(setPlainTextFloor)
 // the player typed one more character into the middle of the script (typed
 // outside the timing), so the editor's text is read and encoded anew for
 // every save.
-void saveConfig(benchmark::State& state, bool edited)
+void saveConfig(benchmark::State& state, bool edited, bool lfLineEnds = false)
 {
-    const QByteArray bytes = scriptOfSize(state.range(0));
+    const QByteArray bytes
+        = lfLineEnds ? lfScriptOfSize(state.range(0)) : scriptOfSize(state.range(0));
     Window window;
     window.prompts.filesToOpen.push_back(window.write(QStringLiteral("script.cfg"), bytes));
     window.form().N3Click();
@@ -154,6 +172,10 @@ BENCHMARK_CAPTURE(saveConfig, opened, false)
     ->Arg(bindsmith::kEditorCapacity)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(saveConfig, edited, true)
+    ->Arg(kMiB)
+    ->Arg(bindsmith::kEditorCapacity)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveConfig, edited_lf, true, true)
     ->Arg(kMiB)
     ->Arg(bindsmith::kEditorCapacity)
     ->Unit(benchmark::kMillisecond);

@@ -4,18 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace bindsmith {
 namespace {
-
-template <typename Pieces, typename Member>
-qsizetype sum(const Pieces& pieces, Member member)
-{
-    return std::accumulate(
-        pieces.cbegin(), pieces.cend(), qsizetype{0},
-        [member](qsizetype total, const auto& piece) { return total + piece.*member; });
-}
 
 // Puts `bytes` in place of the `oldLength` bytes at `position`, moving what
 // follows them once (QByteArray::replace moves it twice when the lengths
@@ -151,16 +142,36 @@ qsizetype EncodedPieces::pieceEnd(QStringView text, qsizetype from, qsizetype pi
     return to;
 }
 
-void EncodedPieces::cut(QStringView text, TextEncoding encoding)
+bool EncodedPieces::cut(QStringView text, TextEncoding encoding)
+{
+    // Most often no piece is too long (a few characters typed): each piece
+    // to encode is checked where it lies, and the many pieces of a script
+    // with lone line ends are not copied.
+    bool everyPieceFits = true;
+    qsizetype from = 0;
+    for (Piece& piece : m_pieces) {
+        if (piece.toEncode && piece.length > m_pieceLength)
+            return cutLongPieces(text, encoding);
+        if (piece.toEncode && piece.length > 0)
+            piece.fits = encodingHolds(text.sliced(from, piece.length), encoding);
+        everyPieceFits = everyPieceFits && piece.fits;
+        from += piece.length;
+    }
+    return everyPieceFits;
+}
+
+bool EncodedPieces::cutLongPieces(QStringView text, TextEncoding encoding)
 {
     std::vector<Piece> cut;
     cut.reserve(m_pieces.size() + 2);
+    bool everyPieceFits = true;
     qsizetype from = 0;
     for (const Piece& piece : m_pieces) {
         const qsizetype pieceTo = from + piece.length;
         if (!piece.toEncode || piece.length == 0) {
             // A piece emptied by an edit stays until its old bytes are gone.
             cut.push_back(piece);
+            everyPieceFits = everyPieceFits && piece.fits;
             from = pieceTo;
             continue;
         }
@@ -170,37 +181,43 @@ void EncodedPieces::cut(QStringView text, TextEncoding encoding)
             const qsizetype to = pieceEnd(text, from, pieceTo);
             const bool fits = encodingHolds(text.sliced(from, to - from), encoding);
             cut.push_back({to - from, oldBytes, fits, true, 0});
+            everyPieceFits = everyPieceFits && fits;
             oldBytes = 0;
             from = to;
         }
     }
     m_pieces = std::move(cut);
+    return everyPieceFits;
 }
 
 void EncodedPieces::update(QStringView text, TextEncoding encoding)
 {
     // Pieces that do not add up to the text and its bytes could only come
     // from change reports that do not: nothing of them is trusted.
-    if (m_length != text.size() || encoding != m_asked
-        || sum(m_pieces, &Piece::length) != text.size()
-        || sum(m_pieces, &Piece::byteLength) != m_bytes.size() || m_pieces.empty()) {
+    qsizetype lengths = 0;
+    qsizetype byteLengths = 0;
+    for (const Piece& piece : m_pieces) {
+        lengths += piece.length;
+        byteLengths += piece.byteLength;
+    }
+    if (m_length != text.size() || encoding != m_asked || lengths != text.size()
+        || byteLengths != m_bytes.size() || m_pieces.empty()) {
         m_bytes.clear();
         m_pieces = {Piece{text.size(), 0, true, true, 0}};
     }
     m_asked = encoding;
     m_length = text.size();
-    cut(text, encoding);
 
     // Windows-1251 is written only when it holds every character of the
     // text; otherwise the whole text goes as UTF-8.
-    const bool everyPieceFits = std::all_of(m_pieces.cbegin(), m_pieces.cend(),
-                                            [](const Piece& piece) { return piece.fits; });
+    const bool everyPieceFits = cut(text, encoding);
     const TextEncoding written = everyPieceFits ? encoding : TextEncoding::Utf8;
     const bool encodeAll = written != m_written;
     m_written = written;
 
     qsizetype from = 0;
     qsizetype byteFrom = 0;
+    bool emptied = false;
     for (Piece& piece : m_pieces) {
         if (piece.toEncode || encodeAll) {
             const QByteArray bytes = piece.lone != 0
@@ -210,10 +227,12 @@ void EncodedPieces::update(QStringView text, TextEncoding encoding)
             piece.byteLength = bytes.size();
             piece.toEncode = false;
         }
+        emptied = emptied || piece.length == 0;
         from += piece.length;
         byteFrom += piece.byteLength;
     }
-    std::erase_if(m_pieces, [](const Piece& piece) { return piece.length == 0; });
+    if (emptied)
+        std::erase_if(m_pieces, [](const Piece& piece) { return piece.length == 0; });
 }
 
 } // namespace bindsmith

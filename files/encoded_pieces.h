@@ -63,8 +63,11 @@ private:
     // `from`, one more to keep a pair of surrogates whole.
     qsizetype pieceEnd(QStringView text, qsizetype from, qsizetype pieceTo) const;
     // Cuts each piece to be encoded into pieces of at most the piece length,
-    // and finds whether the encoding asked for holds each.
-    void cut(QStringView text, TextEncoding encoding);
+    // and finds whether the encoding asked for holds each; says whether it
+    // holds every piece.
+    bool cut(QStringView text, TextEncoding encoding);
+    // cut(), where some piece to be encoded is longer than the piece length.
+    bool cutLongPieces(QStringView text, TextEncoding encoding);
 
     qsizetype m_pieceLength;
     // In the text's order, covering it from its first character to its last.
