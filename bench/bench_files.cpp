@@ -41,6 +41,21 @@ QByteArray scriptOfSize(qint64 size)
     return text;
 }
 
+// The two sizes the files' benchmarks time: 1 MiB and the editor's capacity.
+void atBothSizes(benchmark::internal::Benchmark* timed)
+{
+    timed->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+}
+
+// The same with LF line ends alone, as scripts written on Linux have them:
+// each line end is kept as a piece of its own.
+QByteArray lfScriptOfSize(qint64 size)
+{
+    QByteArray text = scriptOfSize(size);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
 // The main window shown on its Edit page, and a temporary folder.
 struct Window {
     bindsmith::testing::GuiFixture gui;
@@ -95,14 +110,16 @@ void makeLikeTheWindowsEditor(QPlainTextEdit& editor)
     editor.show();
 }
 
-void openConfig(benchmark::State& state)
+void openConfig(benchmark::State& state, bool lfLineEnds)
 {
-    const QByteArray bytes = scriptOfSize(state.range(0));
+    const QByteArray bytes
+        = lfLineEnds ? lfScriptOfSize(state.range(0)) : scriptOfSize(state.range(0));
     Window window;
     const QString path = window.write(QStringLiteral("script.cfg"), bytes);
     timeOpening(window, path, bytes.size(), state);
 }
-BENCHMARK(openConfig)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openConfig, crlf, false)->Apply(atBothSizes);
+BENCHMARK_CAPTURE(openConfig, lf, true)->Apply(atBothSizes);
 
 void setPlainTextFloor(benchmark::State& state)
 {
@@ -119,18 +136,16 @@ void setPlainTextFloor(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
-BENCHMARK(setPlainTextFloor)
-    ->Arg(kMiB)
-    ->Arg(bindsmith::kEditorCapacity)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(setPlainTextFloor)->Apply(atBothSizes);
 
 // Save config of an opened script; with edited set, each save comes after
 // the player typed one more character into the middle of the script (typed
 // outside the timing), so the editor's text is read and encoded anew for
 // every save.
-void saveConfig(benchmark::State& state, bool edited)
+void saveConfig(benchmark::State& state, bool edited, bool lfLineEnds = false)
 {
-    const QByteArray bytes = scriptOfSize(state.range(0));
+    const QByteArray bytes
+        = lfLineEnds ? lfScriptOfSize(state.range(0)) : scriptOfSize(state.range(0));
     Window window;
     window.prompts.filesToOpen.push_back(window.write(QStringLiteral("script.cfg"), bytes));
     window.form().N3Click();
@@ -150,14 +165,9 @@ void saveConfig(benchmark::State& state, bool edited)
         state.SkipWithError(qPrintable(window.prompts.errors.constFirst()));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK_CAPTURE(saveConfig, opened, false)
-    ->Arg(kMiB)
-    ->Arg(bindsmith::kEditorCapacity)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(saveConfig, edited, true)
-    ->Arg(kMiB)
-    ->Arg(bindsmith::kEditorCapacity)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveConfig, opened, false)->Apply(atBothSizes);
+BENCHMARK_CAPTURE(saveConfig, edited, true)->Apply(atBothSizes);
+BENCHMARK_CAPTURE(saveConfig, edited_lf, true, true)->Apply(atBothSizes);
 
 // An editor like the window's holding a script of the size, and a cursor in
 // the middle of it where the player types.
@@ -192,10 +202,7 @@ void editorTextAfterEdit(benchmark::State& state)
         benchmark::DoNotOptimize(script.editor.document()->toRawText());
     }
 }
-BENCHMARK(editorTextAfterEdit)
-    ->Arg(kMiB)
-    ->Arg(bindsmith::kEditorCapacity)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(editorTextAfterEdit)->Apply(atBothSizes);
 
 // The same, through the copy of the text the window keeps up to date.
 void editorTextKeptUpToDate(benchmark::State& state)
@@ -208,10 +215,7 @@ void editorTextKeptUpToDate(benchmark::State& state)
         benchmark::DoNotOptimize(kept.text());
     }
 }
-BENCHMARK(editorTextKeptUpToDate)
-    ->Arg(kMiB)
-    ->Arg(bindsmith::kEditorCapacity)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(editorTextKeptUpToDate)->Apply(atBothSizes);
 
 void encodeText(benchmark::State& state)
 {
@@ -219,10 +223,10 @@ void encodeText(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(bindsmith::encodeConfig(text, bindsmith::TextEncoding::Utf8));
 }
-BENCHMARK(encodeText)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+BENCHMARK(encodeText)->Apply(atBothSizes);
 
 void saveFileFloor(benchmark::State& state) { timeSaveFile(state, scriptOfSize(state.range(0))); }
-BENCHMARK(saveFileFloor)->Arg(kMiB)->Arg(bindsmith::kEditorCapacity)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFileFloor)->Apply(atBothSizes);
 
 // A legal script on one line: the standard script's commands joined by ';'
 // with no line end, `size` bytes long. Cut is the same bytes with a line end

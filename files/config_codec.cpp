@@ -41,6 +41,110 @@ QByteArray joinLineEnds(QByteArrayView bytes)
     return joined;
 }
 
+// The line ends of the bytes that are a CR or an LF alone, each with its
+// place among all the line ends (CR LF, CR, LF) in the bytes' order.
+std::vector<LoneLineEnd> loneLineEndsAmong(QByteArrayView bytes)
+{
+    std::vector<LoneLineEnd> lone;
+    qsizetype count = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        const char byte = bytes[at];
+        if (byte == '\r' && at + 1 < size && bytes[at + 1] == '\n') {
+            ++at;
+        } else if (byte == '\r' || byte == '\n') {
+            lone.push_back({count, char16_t(byte)});
+        } else {
+            continue;
+        }
+        ++count;
+    }
+    return lone;
+}
+
+// Turns the places among the line ends that loneLineEndsAmong() gave into
+// places in the text, whose line ends are those of the bytes, one for one.
+void placeInText(std::vector<LoneLineEnd>& lone, QStringView text)
+{
+    qsizetype count = 0;
+    qsizetype at = -1;
+    for (LoneLineEnd& end : lone) {
+        while (count <= end.position) {
+            at = text.indexOf(kEditorLineEnd, at + 1);
+            ++count;
+        }
+        end.position = at;
+    }
+}
+
+// The code units of UTF-16 bytes that begin with its byte-order mark, line
+// ends folded as in any file; nothing when the bytes are not that, hold half
+// a pair of surrogates or a character the editor would take for a line end.
+std::optional<EditorText> utf16Text(QByteArrayView bytes)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto first = static_cast<uchar>(bytes[0]);
+    const auto second = static_cast<uchar>(bytes[1]);
+    const bool little = first == 0xFF && second == 0xFE;
+    if (!little && !(first == 0xFE && second == 0xFF))
+        return std::nullopt;
+    EditorText opened;
+    opened.encoding = little ? TextEncoding::Utf16LittleEndian : TextEncoding::Utf16BigEndian;
+    const qsizetype units = bytes.size() / 2;
+    opened.text.reserve(units);
+    const auto unitAt = [&](qsizetype index) {
+        const auto low = static_cast<uchar>(bytes[2 * index + (little ? 0 : 1)]);
+        const auto high = static_cast<uchar>(bytes[2 * index + (little ? 1 : 0)]);
+        return char16_t(high << 8 | low);
+    };
+    for (qsizetype index = 0; index < units; ++index) {
+        const char16_t unit = unitAt(index);
+        if (unit == u'\r' && index + 1 < units && unitAt(index + 1) == u'\n') {
+            ++index;
+        } else if (unit == u'\r' || unit == u'\n') {
+            opened.loneLineEnds.push_back({opened.text.size(), unit});
+        } else if (breaksLineInEditor(QChar(unit)) || QChar::isLowSurrogate(unit)) {
+            // Half a pair of surrogates has no character to show.
+            return std::nullopt;
+        } else if (QChar::isHighSurrogate(unit)) {
+            if (index + 1 >= units || !QChar::isLowSurrogate(unitAt(index + 1)))
+                return std::nullopt;
+            opened.text.append(QChar(unit));
+            opened.text.append(QChar(unitAt(++index)));
+            continue;
+        } else {
+            opened.text.append(QChar(unit));
+            continue;
+        }
+        opened.text.append(kEditorLineEnd);
+    }
+    return opened;
+}
+
+// The text as UTF-16 code units in the byte order, each editor line end as
+// CR LF.
+QByteArray utf16Bytes(QStringView text, bool little)
+{
+    QByteArray bytes;
+    bytes.reserve(2 * (text.size() + text.count(kEditorLineEnd)));
+    const auto put = [&](char16_t unit) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes.append(little ? low : high);
+        bytes.append(little ? high : low);
+    };
+    for (const QChar character : text) {
+        if (character == kEditorLineEnd) {
+            put(u'\r');
+            put(u'\n');
+        } else {
+            put(character.unicode());
+        }
+    }
+    return bytes;
+}
+
 // The bytes as UTF-8, each LF an editor line end; nothing when they are not
 // valid UTF-8 or hold a character the editor would take for a line end.
 std::optional<QString> strictUtf8(QByteArrayView bytes)
@@ -274,6 +378,9 @@ std::optional<QByteArray> encodeLine(QStringView line, TextEncoding encoding)
         return windows1251Bytes(line);
     case TextEncoding::SystemAnsi:
         return bytesInCodePage(line, systemAnsiCodePage());
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        return utf16Bytes(line, encoding == TextEncoding::Utf16LittleEndian);
     case TextEncoding::Utf8:
         break;
     }
@@ -289,19 +396,38 @@ bool breaksLineInEditor(QChar character)
 
 EditorText decodeConfig(QByteArrayView bytes)
 {
+    if (std::optional<EditorText> opened = utf16Text(bytes))
+        return std::move(*opened);
+    // Every character but CR and LF is one of the same in each encoding
+    // below, so the lone line ends are found in the bytes.
+    std::vector<LoneLineEnd> lone = loneLineEndsAmong(bytes);
     // Files without a CR are read where they lie.
     QByteArray joined;
     if (bytes.contains('\r')) {
         joined = joinLineEnds(bytes);
         bytes = joined;
     }
-    if (std::optional<QString> text = strictUtf8(bytes))
-        return {std::move(*text), TextEncoding::Utf8};
-    if (typedTextEncoding() == TextEncoding::SystemAnsi) {
-        if (std::optional<QString> text = systemAnsiText(bytes))
-            return {std::move(*text), TextEncoding::SystemAnsi};
-    }
-    return {windows1251Text(bytes), TextEncoding::Windows1251};
+    EditorText opened = [&]() -> EditorText {
+        if (std::optional<QString> text = strictUtf8(bytes))
+            return {std::move(*text), TextEncoding::Utf8, {}};
+        if (typedTextEncoding() == TextEncoding::SystemAnsi) {
+            if (std::optional<QString> text = systemAnsiText(bytes))
+                return {std::move(*text), TextEncoding::SystemAnsi, {}};
+        }
+        return {windows1251Text(bytes), TextEncoding::Windows1251, {}};
+    }();
+    placeInText(lone, opened.text);
+    opened.loneLineEnds = std::move(lone);
+    return opened;
+}
+
+QByteArray encodeLoneLineEnd(char16_t code, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf16LittleEndian)
+        return QByteArray(1, char(code)) + '\0';
+    if (encoding == TextEncoding::Utf16BigEndian)
+        return '\0' + QByteArray(1, char(code));
+    return QByteArray(1, char(code));
 }
 
 QByteArray encodeConfig(QStringView text, TextEncoding encoding)
@@ -317,6 +443,8 @@ bool encodingHolds(QStringView text, TextEncoding encoding)
         return fitsWindows1251(text);
     case TextEncoding::SystemAnsi:
         return systemAnsiHolds(text);
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
     case TextEncoding::Utf8:
         break;
     }
@@ -332,6 +460,9 @@ QByteArray encodeStretch(QStringView stretch, TextEncoding encoding)
     } else if (encoding == TextEncoding::SystemAnsi) {
         if (std::optional<QByteArray> bytes = systemAnsiBytes(stretch))
             return std::move(*bytes);
+    } else if (encoding == TextEncoding::Utf16LittleEndian
+               || encoding == TextEncoding::Utf16BigEndian) {
+        return utf16Bytes(stretch, encoding == TextEncoding::Utf16LittleEndian);
     }
     // Encoded into room for the most it could take, then copied into bytes of
     // its own size: a stretch is kept for long, and the room is three times

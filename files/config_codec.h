@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace bindsmith {
 
@@ -22,12 +23,25 @@ enum class TextEncoding : unsigned char {
     // Typed and generated text where the system has another ANSI code page,
     // and a file that is not UTF-8 and that code page reads byte for byte.
     SystemAnsi,
+    // A file that begins with the byte-order mark of UTF-16 (kept as the
+    // text's first character), in the byte order the mark gives.
+    Utf16LittleEndian,
+    Utf16BigEndian,
 };
 
 // The encoding typed and generated text is written in: the system's ANSI code
 // page where it has one, as the game's own files are; UTF-8 elsewhere. A text
 // the code page cannot hold whole is written as UTF-8 all the same.
 TextEncoding typedTextEncoding();
+
+// A line end of a file that is a CR or an LF alone: where the editor's text
+// has it, and which of the two it is.
+struct LoneLineEnd {
+    qsizetype position = 0;
+    char16_t code = u'\n';
+
+    friend bool operator==(const LoneLineEnd&, const LoneLineEnd&) = default;
+};
 
 // A script as the editor holds it. QTextDocument keeps each line end as one
 // paragraph separator (U+2029) between its blocks, and toRawText() gives the
@@ -36,16 +50,20 @@ TextEncoding typedTextEncoding();
 struct EditorText {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    // The file's line ends that are not CR LF, in the text's order.
+    std::vector<LoneLineEnd> loneLineEnds;
 };
 
 // The editor's line end.
 inline constexpr QChar kEditorLineEnd = QChar::ParagraphSeparator;
 
 // A file's bytes as the editor's text. Each line end, whether CR LF, a lone CR
-// or a lone LF, becomes one editor line end. The text is UTF-8 when the bytes
-// are valid UTF-8 (a byte-order mark included, kept as a character) and the
-// editor can hold every character of it; otherwise in the system's ANSI code
-// page when that reads it byte for byte, and else Windows-1251.
+// or a lone LF, becomes one editor line end; the lone ones are noted. The text
+// is UTF-16 when the bytes begin with its byte-order mark, come in pairs and
+// the editor can hold every character of them; UTF-8 when the bytes are valid
+// UTF-8 (a byte-order mark included, kept as a character) and the editor can
+// hold every character of it; otherwise in the system's ANSI code page when
+// that reads it byte for byte, and else Windows-1251.
 EditorText decodeConfig(QByteArrayView bytes);
 
 // The editor's text as a file's bytes: each editor line end becomes CR LF and
@@ -69,6 +87,9 @@ QByteArray encodeStretch(QStringView stretch, TextEncoding encoding);
 // a text, each encoded so and joined by CR LF, are encodeConfig's bytes of
 // the text whenever every line could be encoded.
 std::optional<QByteArray> encodeLine(QStringView line, TextEncoding encoding);
+
+// The bytes of a lone CR or LF (LoneLineEnd::code) in the encoding.
+QByteArray encodeLoneLineEnd(char16_t code, TextEncoding encoding);
 
 // Whether QTextDocument turns the character into a break between blocks when
 // it is put into the editor, so that it could not be told from a line end.

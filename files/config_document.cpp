@@ -17,13 +17,11 @@ std::optional<FileFailure> ConfigDocument::open(const QString& path, const TextS
         if (file.failure)
             return file.failure;
         const EditorText loaded = decodeConfig(file.bytes);
-        file.bytes.clear();
         // Showing the text counts as an edit, which drops the older pieces;
         // the file's own come after it.
         show(loaded.text);
         m_encoding = loaded.encoding;
-        m_bytes.clear();
-        m_bytes.update(loaded.text, m_encoding);
+        m_bytes.open(loaded, file.bytes);
     } catch (const std::bad_alloc&) {
         // A text the memory cannot hold is one the editor cannot take.
         return FileFailure::TooLarge;

@@ -53,8 +53,9 @@ private:
     // opened, so that it goes back byte for byte; as typed text once the text
     // is generated anew or cleared.
     TextEncoding m_encoding;
-    // The editor's text in that encoding, line ends as CR LF; right after
-    // a file is opened, that file's bytes.
+    // The editor's text in that encoding, line ends as CR LF but for the
+    // lone CRs and LFs of the file opened that no edit took away; right
+    // after a file is opened, that file's bytes.
     EncodedPieces m_bytes;
 };
 

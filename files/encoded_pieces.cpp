@@ -4,18 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace bindsmith {
 namespace {
-
-template <typename Pieces, typename Member>
-qsizetype sum(const Pieces& pieces, Member member)
-{
-    return std::accumulate(
-        pieces.cbegin(), pieces.cend(), qsizetype{0},
-        [member](qsizetype total, const auto& piece) { return total + piece.*member; });
-}
 
 // Puts `bytes` in place of the `oldLength` bytes at `position`, moving what
 // follows them once (QByteArray::replace moves it twice when the lengths
@@ -49,19 +40,32 @@ void EncodedPieces::changed(qsizetype position, qsizetype removed, qsizetype add
     // The pieces the change lies in, and those that only border it: a
     // character typed next to half a pair of surrogates may complete it,
     // which changes the bytes on both sides. They become one piece, to be
-    // encoded again, holding their old bytes.
+    // encoded again, holding their old bytes. A lone line end is no half of
+    // anything: it goes only with a change that takes it away.
     auto first = m_pieces.end();
     auto last = m_pieces.end();
+    auto insertAt = m_pieces.end();
     qsizetype from = 0;
     for (auto piece = m_pieces.begin(); piece != m_pieces.end() && from <= removedTo; ++piece) {
-        if (from + piece->length >= position) {
+        const bool touches = piece->lone != 0 ? from >= position && from < removedTo
+                                              : from + piece->length >= position;
+        if (touches) {
             if (first == m_pieces.end())
                 first = piece;
             last = piece;
+        } else if (from >= position && insertAt == m_pieces.end()) {
+            insertAt = piece;
         }
         from += piece->length;
     }
     if (first == m_pieces.end()) {
+        // Between two lone line ends, or at either end beside one, text
+        // typed is a piece of its own.
+        if (removed == 0 && (from >= position || insertAt != m_pieces.end())) {
+            if (added > 0)
+                m_pieces.insert(insertAt, Piece{added, 0, true, true, 0});
+            return;
+        }
         // No piece holds the place: the pieces do not match the text, and
         // update() starts afresh.
         m_pieces.clear();
@@ -89,73 +93,146 @@ void EncodedPieces::clear()
     m_length = 0;
 }
 
-void EncodedPieces::cut(QStringView text, TextEncoding encoding)
+void EncodedPieces::open(const EditorText& opened, QByteArrayView file)
+{
+    clear();
+    const QStringView text = opened.text;
+    m_asked = opened.encoding;
+    m_written = opened.encoding;
+    m_length = text.size();
+    qsizetype from = 0;
+    for (const LoneLineEnd& lone : opened.loneLineEnds) {
+        appendStretch(text, from, lone.position, opened.encoding);
+        const QByteArray bytes = encodeLoneLineEnd(lone.code, opened.encoding);
+        m_bytes += bytes;
+        m_pieces.push_back({1, bytes.size(), true, false, lone.code});
+        from = lone.position + 1;
+    }
+    appendStretch(text, from, text.size(), opened.encoding);
+    if (m_bytes != file) {
+        // Only a codec that does not read its own bytes back could come
+        // here: the file's bytes are kept whole, as one piece, all the same.
+        m_bytes = file.toByteArray();
+        m_pieces = {Piece{text.size(), file.size(), true, false, 0}};
+    }
+}
+
+void EncodedPieces::appendStretch(QStringView text, qsizetype from, qsizetype to,
+                                  TextEncoding encoding)
+{
+    while (from < to) {
+        const qsizetype end = pieceEnd(text, from, to);
+        const QStringView piece = text.sliced(from, end - from);
+        const QByteArray bytes = encodeStretch(piece, encoding);
+        m_bytes += bytes;
+        m_pieces.push_back({end - from, bytes.size(), encodingHolds(piece, encoding), false, 0});
+        from = end;
+    }
+}
+
+qsizetype EncodedPieces::pieceEnd(QStringView text, qsizetype from, qsizetype pieceTo) const
+{
+    qsizetype to = std::min(from + m_pieceLength, pieceTo);
+    // A pair of surrogates stays in one piece. The pieces to encode never
+    // end inside one: the piece after them went with the change that put
+    // half a pair before it.
+    if (to < pieceTo && QChar::isHighSurrogate(text.at(to - 1).unicode())
+        && QChar::isLowSurrogate(text.at(to).unicode()))
+        ++to;
+    return to;
+}
+
+bool EncodedPieces::cut(QStringView text, TextEncoding encoding)
+{
+    // Most often no piece is too long (a few characters typed): each piece
+    // to encode is checked where it lies, and the many pieces of a script
+    // with lone line ends are not copied.
+    bool everyPieceFits = true;
+    qsizetype from = 0;
+    for (Piece& piece : m_pieces) {
+        if (piece.toEncode && piece.length > m_pieceLength)
+            return cutLongPieces(text, encoding);
+        if (piece.toEncode && piece.length > 0)
+            piece.fits = encodingHolds(text.sliced(from, piece.length), encoding);
+        everyPieceFits = everyPieceFits && piece.fits;
+        from += piece.length;
+    }
+    return everyPieceFits;
+}
+
+bool EncodedPieces::cutLongPieces(QStringView text, TextEncoding encoding)
 {
     std::vector<Piece> cut;
     cut.reserve(m_pieces.size() + 2);
+    bool everyPieceFits = true;
     qsizetype from = 0;
     for (const Piece& piece : m_pieces) {
         const qsizetype pieceTo = from + piece.length;
         if (!piece.toEncode || piece.length == 0) {
             // A piece emptied by an edit stays until its old bytes are gone.
             cut.push_back(piece);
+            everyPieceFits = everyPieceFits && piece.fits;
             from = pieceTo;
             continue;
         }
         // The old bytes go with the first of the new pieces.
         qsizetype oldBytes = piece.byteLength;
         while (from < pieceTo) {
-            qsizetype to = std::min(from + m_pieceLength, pieceTo);
-            // A pair of surrogates stays in one piece. The pieces to encode
-            // never end inside one: the piece after them went with the
-            // change that put half a pair before it.
-            if (to < pieceTo && QChar::isHighSurrogate(text.at(to - 1).unicode())
-                && QChar::isLowSurrogate(text.at(to).unicode()))
-                ++to;
+            const qsizetype to = pieceEnd(text, from, pieceTo);
             const bool fits = encodingHolds(text.sliced(from, to - from), encoding);
-            cut.push_back({to - from, oldBytes, fits, true});
+            cut.push_back({to - from, oldBytes, fits, true, 0});
+            everyPieceFits = everyPieceFits && fits;
             oldBytes = 0;
             from = to;
         }
     }
     m_pieces = std::move(cut);
+    return everyPieceFits;
 }
 
 void EncodedPieces::update(QStringView text, TextEncoding encoding)
 {
     // Pieces that do not add up to the text and its bytes could only come
     // from change reports that do not: nothing of them is trusted.
-    if (m_length != text.size() || encoding != m_asked
-        || sum(m_pieces, &Piece::length) != text.size()
-        || sum(m_pieces, &Piece::byteLength) != m_bytes.size() || m_pieces.empty()) {
+    qsizetype lengths = 0;
+    qsizetype byteLengths = 0;
+    for (const Piece& piece : m_pieces) {
+        lengths += piece.length;
+        byteLengths += piece.byteLength;
+    }
+    if (m_length != text.size() || encoding != m_asked || lengths != text.size()
+        || byteLengths != m_bytes.size() || m_pieces.empty()) {
         m_bytes.clear();
-        m_pieces = {Piece{text.size(), 0, true, true}};
+        m_pieces = {Piece{text.size(), 0, true, true, 0}};
     }
     m_asked = encoding;
     m_length = text.size();
-    cut(text, encoding);
 
     // Windows-1251 is written only when it holds every character of the
     // text; otherwise the whole text goes as UTF-8.
-    const bool everyPieceFits = std::all_of(m_pieces.cbegin(), m_pieces.cend(),
-                                            [](const Piece& piece) { return piece.fits; });
+    const bool everyPieceFits = cut(text, encoding);
     const TextEncoding written = everyPieceFits ? encoding : TextEncoding::Utf8;
     const bool encodeAll = written != m_written;
     m_written = written;
 
     qsizetype from = 0;
     qsizetype byteFrom = 0;
+    bool emptied = false;
     for (Piece& piece : m_pieces) {
         if (piece.toEncode || encodeAll) {
-            const QByteArray bytes = encodeStretch(text.sliced(from, piece.length), written);
+            const QByteArray bytes = piece.lone != 0
+                                         ? encodeLoneLineEnd(piece.lone, written)
+                                         : encodeStretch(text.sliced(from, piece.length), written);
             splice(m_bytes, byteFrom, piece.byteLength, bytes);
             piece.byteLength = bytes.size();
             piece.toEncode = false;
         }
+        emptied = emptied || piece.length == 0;
         from += piece.length;
         byteFrom += piece.byteLength;
     }
-    std::erase_if(m_pieces, [](const Piece& piece) { return piece.length == 0; });
+    if (emptied)
+        std::erase_if(m_pieces, [](const Piece& piece) { return piece.length == 0; });
 }
 
 } // namespace bindsmith

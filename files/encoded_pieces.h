@@ -30,6 +30,10 @@ public:
     void changed(qsizetype position, qsizetype removed, qsizetype added);
     // Forgets the bytes: the next update encodes the whole text.
     void clear();
+    // Takes a file just opened, as decodeConfig() read it from `file`: its
+    // bytes are the file's, each lone CR or LF a piece of its own that keeps
+    // its byte while no edit takes it away.
+    void open(const EditorText& opened, QByteArrayView file);
 
     // Brings the bytes up to date with the text, which must be the text as
     // the changes reported left it: encodes only the pieces changes touched,
@@ -47,11 +51,23 @@ private:
         // Whether the encoding asked for holds every character of the piece.
         bool fits = true;
         bool toEncode = false;
+        // Nonzero for a piece that is one line end written as this CR or LF
+        // alone (LoneLineEnd::code), not as CR LF.
+        char16_t lone = 0;
     };
 
+    // Adds the stretch of the text as pieces of at most the piece length.
+    void appendStretch(QStringView text, qsizetype from, qsizetype to, TextEncoding encoding);
+
+    // Where a piece to be encoded ends: at most the piece length after
+    // `from`, one more to keep a pair of surrogates whole.
+    qsizetype pieceEnd(QStringView text, qsizetype from, qsizetype pieceTo) const;
     // Cuts each piece to be encoded into pieces of at most the piece length,
-    // and finds whether the encoding asked for holds each.
-    void cut(QStringView text, TextEncoding encoding);
+    // and finds whether the encoding asked for holds each; says whether it
+    // holds every piece.
+    bool cut(QStringView text, TextEncoding encoding);
+    // cut(), where some piece to be encoded is longer than the piece length.
+    bool cutLongPieces(QStringView text, TextEncoding encoding);
 
     qsizetype m_pieceLength;
     // In the text's order, covering it from its first character to its last.

@@ -28,7 +28,7 @@ std::string_view valueOf(const GameSettingValues& values, std::string_view setti
                               : std::string_view();
 }
 
-// "R G B": three numbers, each held to 0..255.
+// "R G B": three numbers, each read as the game reads it and held to 0..255.
 void readColour(std::string_view text, CrosshairLook& look)
 {
     std::array<int, 3> channels{};
@@ -37,10 +37,10 @@ void readColour(std::string_view text, CrosshairLook& look)
     while (at < text.size() && found < channels.size()) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (end > at) {
-            const auto number = gameNumber(text.substr(at, end - at));
-            if (!number)
+            const GameNumberReading number = readGameNumber(text.substr(at, end - at));
+            if (!number.digits)
                 return;
-            channels[found++] = std::clamp(static_cast<int>(*number), 0, 255);
+            channels[found++] = gameColourChannel(number);
         }
         at = end + 1;
     }
@@ -60,8 +60,10 @@ CrosshairLook crosshairLook(const GameSettingValues& values)
         sizeNames, [size](const SizeName& each) { return sameConsoleName(each.name, size); });
     if (named != std::end(sizeNames))
         look.size = named->size;
-    if (const auto translucent = gameNumber(valueOf(values, "cl_crosshair_translucent")))
-        look.translucent = *translucent != 0;
+    // Any text written is a number to the game, 0 when it reads no digit.
+    const std::string_view translucent = valueOf(values, "cl_crosshair_translucent");
+    if (!translucent.empty())
+        look.translucent = readGameNumber(translucent).value != 0;
     return look;
 }
 

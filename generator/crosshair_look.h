@@ -17,8 +17,8 @@ struct CrosshairLook {
     bool translucent = true;
 };
 
-// The look of the values the script writes; a value the game cannot read
-// leaves the default, as the game does.
+// The look of the values the script writes, each number read as the game
+// reads it; a colour without three numbers leaves the default.
 CrosshairLook crosshairLook(const GameSettingValues& values);
 
 } // namespace bindsmith

@@ -1,8 +1,10 @@
 #include "game_setting_warnings.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace bindsmith {
 namespace {
@@ -12,47 +14,68 @@ constexpr OnlineValue onlineValues[] = {
     {"fps_max", "100"}, {"ex_interp", "0.01"},
 };
 
-bool isNumberText(std::string_view text)
+// The shortest text that reads back as the float.
+std::string floatText(float value)
 {
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        text.remove_prefix(1);
-    bool digits = false;
-    bool point = false;
-    for (const char c : text) {
-        if (c == '.' && !point)
-            point = true;
-        else if (std::isdigit(static_cast<unsigned char>(c)))
-            digits = true;
-        else
-            return false;
-    }
-    return digits;
+    std::array<char, 64> room{};
+    const auto [end, error] = std::to_chars(room.data(), room.data() + room.size(), value);
+    return error == std::errc() ? std::string(room.data(), end) : std::string();
 }
 
-bool fitsItsKind(const GameSetting& setting, std::string_view value)
+// The words of a colour, parted by blanks.
+std::vector<std::string_view> colourWords(std::string_view value)
 {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        const std::size_t end = std::min(value.find(' ', at), value.size());
+        if (end > at)
+            words.push_back(value.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+// What is odd about a value of the setting's kind, if anything, and what the
+// game reads it as.
+std::optional<GameSettingWarning> oddValue(std::size_t at, const GameSetting& setting,
+                                           std::string_view value)
+{
+    using Reason = GameSettingWarning::Reason;
     switch (setting.kind) {
-    case GameValueKind::Number:
-        return gameNumber(value).has_value();
+    case GameValueKind::Number: {
+        const GameNumberReading reading = readGameNumber(value);
+        if (!reading.digits)
+            return GameSettingWarning{at, Reason::NotANumber};
+        if (std::isinf(reading.value))
+            return GameSettingWarning{at, Reason::TooLarge};
+        if (!reading.whole)
+            return GameSettingWarning{at, Reason::ReadAs, floatText(reading.value)};
+        return std::nullopt;
+    }
     case GameValueKind::Colour: {
-        // Three numbers parted by blanks.
-        int numbers = 0;
-        std::size_t at = 0;
-        while (at < value.size()) {
-            const std::size_t end = std::min(value.find(' ', at), value.size());
-            if (end > at) {
-                if (!gameNumber(value.substr(at, end - at)))
-                    return false;
-                ++numbers;
-            }
-            at = end + 1;
+        // Three numbers parted by blanks, each a channel of 0..255.
+        const std::vector<std::string_view> words = colourWords(value);
+        if (words.size() != 3)
+            return GameSettingWarning{at, Reason::NotANumber};
+        bool odd = false;
+        std::string reads;
+        for (const std::string_view word : words) {
+            const GameNumberReading reading = readGameNumber(word);
+            if (!reading.digits)
+                return GameSettingWarning{at, Reason::NotANumber};
+            const int channel = gameColourChannel(reading);
+            odd = odd || !reading.whole || double(channel) != double(reading.value);
+            reads += (reads.empty() ? "" : " ") + std::to_string(channel);
         }
-        return numbers == 3;
+        if (odd)
+            return GameSettingWarning{at, Reason::ReadAs, reads};
+        return std::nullopt;
     }
     case GameValueKind::Word:
-        return true;
+        break;
     }
-    return true;
+    return std::nullopt;
 }
 
 // The places of the settings the warnings compare, found once.
@@ -66,17 +89,61 @@ struct Compared {
 
 } // namespace
 
+GameNumberReading readGameNumber(std::string_view text)
+{
+    GameNumberReading reading;
+    std::size_t at = 0;
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    const std::size_t start = at;
+    bool point = false;
+    bool nonZero = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            reading.digits = true;
+            nonZero = nonZero || (c != '0' && !point);
+        } else {
+            break;
+        }
+    }
+    reading.whole = reading.digits && at == text.size();
+    if (!reading.digits)
+        return reading;
+    // The digits read, converted at once: a number of any length, however
+    // many digits, comes out as the nearest double, or out of range.
+    const std::string_view number = text.substr(0, at);
+    double exact = 0;
+    const char* const first = number.data() + (number.front() == '-' ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), exact);
+    (void)end;
+    if (error == std::errc::result_out_of_range)
+        exact = nonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    if (start != 0)
+        exact = -exact;
+    // Held in a float, as the game holds it: beyond its range, infinity.
+    if (std::abs(exact) > double(std::numeric_limits<float>::max()))
+        reading.value = std::copysign(std::numeric_limits<float>::infinity(), float(exact));
+    else
+        reading.value = static_cast<float>(exact);
+    return reading;
+}
+
 std::optional<double> gameNumber(std::string_view text)
 {
-    if (!isNumberText(text))
+    const GameNumberReading reading = readGameNumber(text);
+    if (!reading.whole)
         return std::nullopt;
-    if (text.front() == '+')
-        text.remove_prefix(1);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    return double(reading.value);
+}
+
+int gameColourChannel(const GameNumberReading& reading)
+{
+    // Held to the range before it becomes an int, which could not hold a
+    // number such as 9999999999.
+    return static_cast<int>(std::clamp(double(reading.value), 0.0, 255.0));
 }
 
 std::vector<GameSettingWarning> gameSettingWarnings(const GameSettingValues& values)
@@ -86,16 +153,21 @@ std::vector<GameSettingWarning> gameSettingWarnings(const GameSettingValues& val
     if (!values.isWritten())
         return warnings;
     static const Compared compared;
-    const auto number
-        = [&](std::size_t setting) { return gameNumber(values.valueWritten(setting)); };
+    // The numbers the game goes by: what it reads of each text.
+    const auto number = [&](std::size_t setting) -> std::optional<double> {
+        const GameNumberReading reading = readGameNumber(values.valueWritten(setting));
+        return reading.digits ? std::optional<double>(reading.value) : std::nullopt;
+    };
     const auto fpsMax = number(compared.fpsMax);
     const auto cmdRate = number(compared.cmdRate);
     const auto updateRate = number(compared.updateRate);
     const auto settings = gameSettings();
     for (std::size_t at = 0; at < settings.size(); ++at) {
         const std::string_view value = values.valueWritten(at);
-        if (!value.empty() && !fitsItsKind(settings[at], value))
-            warnings.push_back({at, Reason::NotANumber});
+        if (!value.empty()) {
+            if (auto odd = oddValue(at, settings[at], value))
+                warnings.push_back(std::move(*odd));
+        }
         if (at == compared.cmdRate && cmdRate && fpsMax && *cmdRate > *fpsMax)
             warnings.push_back({at, Reason::CommandsAboveFrames});
         if (at == compared.updateRate && updateRate && *updateRate > kMostServerUpdates)

@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>ConsoleText</name>
+    <message>
+        <source>Only the first line is kept: the game would run each further line as a command of its own.</source>
+        <translation>Оставлена только первая строка: каждую следующую игра выполнила бы как отдельную команду.</translation>
+    </message>
+    <message>
+        <source>Double quotes and control characters are left out: the game would end the word or the command there.</source>
+        <translation>Кавычки и управляющие символы убраны: на них игра закончила бы слово или команду.</translation>
+    </message>
+</context>
+<context>
     <name>FileFailure</name>
     <message>
         <source>Cannot create file %1</source>
@@ -663,6 +674,14 @@
 %1</source>
         <translation>Поставить значения, подходящие сегодняшним серверам?
 %1</translation>
+    </message>
+    <message>
+        <source>The game reads this as %1.</source>
+        <translation>Игра прочтёт это как %1.</translation>
+    </message>
+    <message>
+        <source>The number is too large for the game, which reads it as infinity.</source>
+        <translation>Число слишком велико для игры: она прочтёт его как бесконечность.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1449,10 @@
     <message>
         <source>The game is running: the saved script runs after exec %1.cfg in its console.</source>
         <translation>Игра запущена: сохранённый скрипт сработает после exec %1.cfg в её консоли.</translation>
+    </message>
+    <message>
+        <source>Left out of these texts what the game would not take inside a word (double quotes, line ends, control characters): %1</source>
+        <translation>Из этих текстов убрано то, чего игра не примет внутри слова (кавычки, концы строк, управляющие символы): %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
 
 namespace bindsmith {
 namespace {
@@ -21,6 +25,49 @@ QFileDialog* makeDialog(QWidget* window, const char* name, const QString& title)
     return dialog;
 }
 
+// A text taller than this share of the screen's height is shown in part,
+// whole in the box's details: the box and its details then stay on the
+// screen, its OK button too.
+constexpr int kTextShareOfScreen = 2;
+
+// The lines of the text, from the first, that fit the height when wrapped
+// as a message box wraps them; all of them when the whole text fits.
+qsizetype linesThatFit(const QStringList& lines, const QFontMetrics& metrics, int width, int height)
+{
+    int used = 0;
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        used += metrics
+                    .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),
+                                  Qt::TextWordWrap,
+                                  lines.at(line).isEmpty() ? QStringLiteral(" ") : lines.at(line))
+                    .height();
+        if (used > height)
+            return line;
+    }
+    return lines.size();
+}
+
+// Shows a text too tall for the screen in part, the whole in the details'
+// scrolling box; a text that fits is left as it is.
+void fitToScreen(QMessageBox& box, const QString& text, const QWidget* window)
+{
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // A message box wraps its text at about half the screen's width, at
+    // most some 500 pixels; the narrower guess wraps more and errs short.
+    const int width = std::min(room.width() / 2, 420);
+    const QStringList lines = text.split(u'\n');
+    const qsizetype fit
+        = linesThatFit(lines, QFontMetrics(box.font()), width, room.height() / kTextShareOfScreen);
+    if (fit == lines.size())
+        return;
+    box.setText(QStringList(lines.mid(0, std::max<qsizetype>(fit - 1, 1))).join(u'\n')
+                + QStringLiteral("\n\u2026"));
+    box.setDetailedText(text);
+}
+
 void showBox(QWidget* window, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, window);
@@ -30,6 +77,7 @@ void showBox(QWidget* window, QMessageBox::Icon icon, const QString& text)
     // What a box says can be selected and copied: a file's path, the list
     // of controls a script did not speak about.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fitToScreen(box, text, window);
     box.exec();
 }
 

@@ -171,6 +171,30 @@ void TestConfigFile::decodesForTheEditor_data()
                                   << windows1251 << QByteArray("a\xE2\x80\xA9");
     QTest::newRow("UTF-8 U+FDD0") << QByteArray("\xEF\xB7\x90") << QStringLiteral("п·ђ")
                                   << windows1251 << QByteArray("\xEF\xB7\x90");
+    QTest::newRow("UTF-16 little-endian")
+        << QByteArray("\xFF\xFE"
+                      "a\0\r\0\n\0\x49\x04",
+                      10)
+        << QStringLiteral("\uFEFFa\u2029щ") << TextEncoding::Utf16LittleEndian
+        << QByteArray("\xFF\xFE"
+                      "a\0\r\0\n\0\x49\x04",
+                      10);
+    QTest::newRow("UTF-16 big-endian, lone LF")
+        << QByteArray("\xFE\xFF\0a\0\n", 6) << QStringLiteral("\uFEFFa\u2029")
+        << TextEncoding::Utf16BigEndian << QByteArray("\xFE\xFF\0a\0\r\0\n", 8);
+    QTest::newRow("UTF-16 mark, odd length") << QByteArray("\xFF\xFE"
+                                                           "a")
+                                             << QStringLiteral("яюa") << windows1251
+                                             << QByteArray("\xFF\xFE"
+                                                           "a");
+    QTest::newRow("UTF-16 half a pair of surrogates")
+        << QByteArray("\xFE\xFF\xDF\xFF", 4) << QStringLiteral("юяЯя") << windows1251
+        << QByteArray("\xFE\xFF\xDF\xFF", 4);
+    QTest::newRow("UTF-16 a whole pair")
+        << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << QStringLiteral("\uFEFF\U0001F600")
+        << TextEncoding::Utf16LittleEndian << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6);
+    QTest::newRow("UTF-16 U+2029") << QByteArray("\xFF\xFE\x29\x20", 4) << QStringLiteral("яю) ")
+                                   << windows1251 << QByteArray("\xFF\xFE\x29\x20", 4);
 }
 
 void TestConfigFile::decodesForTheEditor()
@@ -184,6 +208,15 @@ void TestConfigFile::decodesForTheEditor()
     QCOMPARE(decoded.text, text);
     QCOMPARE(decoded.encoding, encoding);
     QCOMPARE(encodeConfig(decoded.text, decoded.encoding), written);
+    // The line ends the file has otherwise than CR LF are noted where the
+    // text has them, so that a save can write them as they were.
+    if (encoding != TextEncoding::Utf16LittleEndian && encoding != TextEncoding::Utf16BigEndian)
+        QCOMPARE(qsizetype(decoded.loneLineEnds.size()),
+                 bytes.count('\r') + bytes.count('\n') - 2 * bytes.count("\r\n"));
+    for (const LoneLineEnd& lone : decoded.loneLineEnds) {
+        QCOMPARE(decoded.text.at(lone.position), kLineEnd);
+        QVERIFY(lone.code == u'\r' || lone.code == u'\n');
+    }
 }
 
 void TestConfigFile::everyByteComesBackAlone()

@@ -83,6 +83,9 @@ private Q_SLOTS:
     void switchesEncodingWithTheText();
     void startsAfreshWhenReportsDoNotAddUp_data();
     void startsAfreshWhenReportsDoNotAddUp();
+    void openedFileKeepsItsBytes_data();
+    void openedFileKeepsItsBytes();
+    void editsChangeOnlyTheBytesTheyTouch();
 };
 
 void TestEncodedPieces::followsRandomEdits_data()
@@ -192,6 +195,123 @@ void TestEncodedPieces::startsAfreshWhenReportsDoNotAddUp()
     edited.pieces.changed(position, removed, added);
     edited.replace(5, 3, QStringLiteral("\"s\""));
     QCOMPARE(edited.saved(TextEncoding::Utf8), QByteArray("bind \"s\" \"+forward\""));
+}
+
+void TestEncodedPieces::openedFileKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("position");
+    QTest::addColumn<qsizetype>("removed");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QByteArray>("edited");
+    const QString lineEnd(kEditorLineEnd);
+    QTest::newRow("lone CR, typed before it")
+        << QByteArray("a\rb\r\nc") << qsizetype(1) << qsizetype(0) << QStringLiteral("x")
+        << QByteArray("ax\rb\r\nc");
+    QTest::newRow("lone CR, typed after it") << QByteArray("a\rb") << qsizetype(2) << qsizetype(0)
+                                             << QStringLiteral("x") << QByteArray("a\rxb");
+    QTest::newRow("lone CR taken away") << QByteArray("a\rb\rc") << qsizetype(1) << qsizetype(1)
+                                        << QString() << QByteArray("ab\rc");
+    QTest::newRow("lone CR replaced by a typed line end")
+        << QByteArray("a\rb") << qsizetype(1) << qsizetype(1) << lineEnd << QByteArray("a\r\nb");
+    QTest::newRow("LF-only lines, one typed between")
+        << QByteArray("a\nb\n") << qsizetype(2) << qsizetype(0) << QString(u'c' + lineEnd)
+        << QByteArray("a\nc\r\nb\n");
+    QTest::newRow("between two lone line ends")
+        << QByteArray("\n\r\r") << qsizetype(1) << qsizetype(0) << QStringLiteral("x")
+        << QByteArray("\nx\r\r");
+    QTest::newRow("CR before CR LF") << QByteArray("\r\r\n") << qsizetype(2) << qsizetype(0)
+                                     << QStringLiteral("y") << QByteArray("\r\r\ny");
+    QTest::newRow("Windows-1251 with LF")
+        << QByteArray("\xF9\n\xF9") << qsizetype(3) << qsizetype(0) << QStringLiteral("щ")
+        << QByteArray("\xF9\n\xF9\xF9");
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE"
+                                                        "a\0\r\0b\0\r\0\n\0",
+                                                        12)
+                                          << qsizetype(3) << qsizetype(0) << QStringLiteral("щ")
+                                          << QByteArray("\xFF\xFE"
+                                                        "a\0\r\0\x49\x04"
+                                                        "b\0\r\0\n\0",
+                                                        14);
+    QTest::newRow("UTF-16 big-endian")
+        << QByteArray("\xFE\xFF\0a\0\n", 6) << qsizetype(3) << qsizetype(0) << QString(lineEnd)
+        << QByteArray("\xFE\xFF\0a\0\n\0\r\0\n", 10);
+}
+
+// A file opened and saved unchanged is the same bytes, lone CRs and LFs and
+// UTF-16 included; an edit changes only the bytes of what it took and put.
+void TestEncodedPieces::openedFileKeepsItsBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, position);
+    QFETCH(qsizetype, removed);
+    QFETCH(QString, added);
+    QFETCH(QByteArray, edited);
+    for (const qsizetype pieceLength : {1, 2, 64 * 1024}) {
+        const EditorText opened = decodeConfig(file);
+        EditedText text(pieceLength);
+        text.text = opened.text;
+        text.pieces.open(opened, file);
+        QCOMPARE(text.saved(opened.encoding), file);
+        text.replace(position, removed, added);
+        QCOMPARE(text.saved(opened.encoding), edited);
+    }
+}
+
+// Over random files with every kind of line end and random edits, the bytes
+// saved are the file's bytes with only the edited characters changed: each
+// character keeps the bytes it had, and what is typed is written as typed.
+void TestEncodedPieces::editsChangeOnlyTheBytesTheyTouch()
+{
+    struct Unit {
+        QChar character;
+        QByteArray bytes;
+    };
+    const Unit kinds[] = {
+        {u'a', "a"},
+        {u'щ', "\xD1\x89"},
+        {kEditorLineEnd, "\r\n"},
+        {kEditorLineEnd, "\r"},
+        {kEditorLineEnd, "\n"},
+    };
+    const Unit typed[] = {kinds[0], kinds[1], kinds[2]};
+    QRandomGenerator random(20270102u);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Unit> units;
+        QByteArray file;
+        const int length = random.bounded(30);
+        for (int index = 0; index < length; ++index) {
+            Unit unit = kinds[random.bounded(int(std::size(kinds)))];
+            // A lone CR before a lone LF would be read as one CR LF.
+            if (unit.bytes == "\n" && file.endsWith('\r'))
+                unit = kinds[0];
+            file += unit.bytes;
+            units.push_back(unit);
+        }
+        const EditorText opened = decodeConfig(file);
+        QCOMPARE(opened.text.size(), qsizetype(units.size()));
+        EditedText text(1 + random.bounded(4));
+        text.text = opened.text;
+        text.pieces.open(opened, file);
+        for (int step = 0; step < 8; ++step) {
+            const auto position = qsizetype(random.bounded(int(units.size()) + 1));
+            const auto removed = qsizetype(random.bounded(
+                int(std::min<qsizetype>(3, qsizetype(units.size()) - position)) + 1));
+            QString added;
+            std::vector<Unit> put;
+            for (int count = random.bounded(3); count > 0; --count) {
+                put.push_back(typed[random.bounded(int(std::size(typed)))]);
+                added += put.back().character;
+            }
+            text.replace(position, removed, added);
+            units.erase(units.begin() + position, units.begin() + position + removed);
+            units.insert(units.begin() + position, put.begin(), put.end());
+            QByteArray expected;
+            for (const Unit& unit : units)
+                expected += unit.bytes;
+            QCOMPARE(text.saved(TextEncoding::Utf8), expected);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestEncodedPieces)

@@ -230,7 +230,7 @@ void TestWindowsFiles::openedFilesKeepTheirBytes_data()
 void TestWindowsFiles::openedFilesKeepTheirBytes()
 {
     // Whatever the system's code page, a file opened and saved unchanged is
-    // the same bytes, but for its line ends, which are CR LF.
+    // the same bytes, its line ends included.
     QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("opened.cfg"));
@@ -239,9 +239,7 @@ void TestWindowsFiles::openedFilesKeepTheirBytes()
     QString shown;
     QCOMPARE(document.open(path, [&](const QString& text) { shown = text; }), std::nullopt);
     QCOMPARE(document.save(path, [&] { return shown; }), std::nullopt);
-    QByteArray crLf = bytes;
-    crLf.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
-    QCOMPARE(readAll(path), crLf);
+    QCOMPARE(readAll(path), bytes);
     if (systemAnsiCodePage() == 1252 && bytes.contains("Jos"))
         QCOMPARE(shown, QStringLiteral("name \"José\"\u2029"));
 }

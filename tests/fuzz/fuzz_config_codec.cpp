@@ -1,7 +1,10 @@
-// Any bytes, opened and saved back: they come out as they went in, but with
-// every line end as CR LF; the editor holds the text they show as exactly; and
-// the text, written as UTF-8, reads back as the same text.
+// Any bytes, opened and saved back: they come out as they went in, every
+// byte of them; a character typed at the end adds only its own bytes; the
+// text encoded anew has every line end as CR LF; the editor holds the text
+// they show as exactly; and the text, written as UTF-8, reads back as the
+// same text.
 #include "config_codec.h"
+#include "encoded_pieces.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -54,8 +57,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const EditorText opened = decodeConfig(bytes);
 
+    EncodedPieces pieces;
+    pieces.open(opened, bytes);
+    pieces.update(opened.text, opened.encoding);
+    require(pieces.bytes() == bytes, "the file saved unchanged differs from the file");
+    // Typed at the end, a character changes no byte before its own.
+    pieces.changed(opened.text.size(), 0, 1);
+    const QString withX = opened.text + u'x';
+    pieces.update(withX, opened.encoding);
+    const QByteArray expected = bytes.toByteArray() + encodeStretch(u"x", opened.encoding);
+    require(pieces.bytes() == expected,
+            "a character typed at the end changed the file's bytes before it");
+
+    const bool utf16 = opened.encoding == TextEncoding::Utf16LittleEndian
+                       || opened.encoding == TextEncoding::Utf16BigEndian;
     const QByteArray saved = encodeConfig(opened.text, opened.encoding);
-    require(saved.toStdString() == withCrLf(data, size), "saved bytes differ from the file's");
+    require(utf16 || saved.toStdString() == withCrLf(data, size),
+            "bytes encoded anew differ from the file's with CR LF line ends");
 
     static QTextDocument editor;
     editor.setPlainText(opened.text);

@@ -1,6 +1,7 @@
 // The game settings the script writes: the player's values in the
 // client-settings block's own lines, the settings added after it, and the
 // whole block left out on request.
+#include "crosshair_look.h"
 #include "game_setting_warnings.h"
 #include "game_settings.h"
 #include "game_settings_reader.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 
 using namespace bindsmith;
@@ -66,6 +69,10 @@ QString reasonName(GameSettingWarning::Reason reason)
         return QStringLiteral("not a number");
     case Reason::NoModel:
         return QStringLiteral("no model");
+    case Reason::ReadAs:
+        return QStringLiteral("read as ");
+    case Reason::TooLarge:
+        return QStringLiteral("too large");
     }
     return {};
 }
@@ -76,7 +83,7 @@ QStringList warningsOf(const GameSettingValues& values)
     QStringList found;
     for (const GameSettingWarning& warning : gameSettingWarnings(values))
         found.append(QString::fromUtf8(gameSettings()[warning.setting].name) + u": "
-                     + reasonName(warning.reason));
+                     + reasonName(warning.reason) + QString::fromStdString(warning.gameReads));
     return found;
 }
 
@@ -99,7 +106,10 @@ private Q_SLOTS:
     void warningsOfValues_data();
     void warningsOfValues();
     void todaysOnlineValuesWarnOnlyOfCommandsAboveFrames();
-    void numbersAsTheSettingsHoldThem();
+    void numbersAsTheGameReadsThem_data();
+    void numbersAsTheGameReadsThem();
+    void thePreviewReadsTheCrosshairAsTheGameDoes_data();
+    void thePreviewReadsTheCrosshairAsTheGameDoes();
     void readsTheLastValueAsTheGameDoes_data();
     void readsTheLastValueAsTheGameDoes();
     void readingCountsEachSettingOnce();
@@ -310,8 +320,19 @@ void TestGameSettings::warningsOfValues_data()
         << QStringList{"fps_max=200", "fps_override=0", "cl_cmdrate=201"}
         << QStringList{"fps_max: frames capped", "cl_cmdrate: commands above frames"};
     QTest::newRow("a word for a number")
-        << QStringList{"rate=fast", "volume=0,5"}
+        << QStringList{"rate=fast", "volume=+1"}
         << QStringList{"volume: not a number", "rate: not a number"};
+    QTest::newRow("a number the game reads only part of")
+        << QStringList{"rate=25000bps", "volume=0,5", "fps_max=99.5.1"}
+        << QStringList{"fps_max: read as 99.5", "volume: read as 0", "rate: read as 25000"};
+    QTest::newRow("10,000 digits: a number, too large")
+        << QStringList{"rate=" + QString(10000, u'9')} << QStringList{"rate: too large"};
+    QTest::newRow("a colour the game holds to its range")
+        << QStringList{"cl_crosshair_color=9999999999 -4 50.5"}
+        << QStringList{"cl_crosshair_color: read as 255 0 50"};
+    QTest::newRow("a colour with a word after digits")
+        << QStringList{"cl_crosshair_color=50 250 50x"}
+        << QStringList{"cl_crosshair_color: read as 50 250 50"};
     QTest::newRow("two numbers for a colour") << QStringList{"cl_crosshair_color=50 250"}
                                               << QStringList{"cl_crosshair_color: not a number"};
     QTest::newRow("a colour") << QStringList{"cl_crosshair_color=50  250 50"} << QStringList();
@@ -347,15 +368,97 @@ void TestGameSettings::todaysOnlineValuesWarnOnlyOfCommandsAboveFrames()
     QCOMPARE(warningsOf(settings), QStringList{"cl_cmdrate: commands above frames"});
 }
 
-void TestGameSettings::numbersAsTheSettingsHoldThem()
+void TestGameSettings::numbersAsTheGameReadsThem_data()
 {
-    QCOMPARE(gameNumber("72.0"), 72.0);
-    QCOMPARE(gameNumber("-0.001"), -0.001);
-    QCOMPARE(gameNumber("+5"), 5.0);
-    QCOMPARE(gameNumber(".5"), 0.5);
-    QCOMPARE(gameNumber("5."), 5.0);
-    for (const char* text : {"", "-", ".", "1.2.3", "1e3", " 1", "0x10", "1,5"})
-        QVERIFY2(!gameNumber(text), text);
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("digits"); // the game read a digit
+    QTest::addColumn<bool>("whole");  // and nothing else stands in the text
+    QTest::addColumn<double>("value");
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Beside each row, what the game's conversion does with the text.
+    QTest::newRow("digits and a fraction") << QByteArray("72.0") << true << true << 72.0;
+    QTest::newRow("a minus") << QByteArray("-0.5") << true << true << -0.5;
+    QTest::newRow("no digit before the point") << QByteArray(".5") << true << true << 0.5;
+    QTest::newRow("no digit after it") << QByteArray("5.") << true << true << 5.0;
+    QTest::newRow("a plus: no sign it knows, 0") << QByteArray("+5") << false << false << 0.0;
+    QTest::newRow("empty: 0") << QByteArray() << false << false << 0.0;
+    QTest::newRow("a minus alone: 0") << QByteArray("-") << false << false << 0.0;
+    QTest::newRow("a point alone: 0") << QByteArray(".") << false << false << 0.0;
+    QTest::newRow("a blank first: 0") << QByteArray(" 1") << false << false << 0.0;
+    QTest::newRow("a word: 0") << QByteArray("fast") << false << false << 0.0;
+    QTest::newRow("stops at a comma") << QByteArray("0,5") << true << false << 0.0;
+    QTest::newRow("stops at a second point") << QByteArray("1.25.3") << true << false << 1.25;
+    QTest::newRow("no exponent") << QByteArray("1e3") << true << false << 1.0;
+    QTest::newRow("no hexadecimal") << QByteArray("0x10") << true << false << 0.0;
+    QTest::newRow("stops at a word") << QByteArray("100fps") << true << false << 100.0;
+    QTest::newRow("10,000 digits: beyond a float, infinity")
+        << QByteArray(10000, '9') << true << true << infinity;
+    QTest::newRow("40 digits: beyond a float, infinity")
+        << QByteArray(40, '4') << true << true << infinity;
+    QTest::newRow("38 digits: within a float")
+        << QByteArray(38, '1') << true << true << double(1.111111e37F);
+    QTest::newRow("a negative beyond a float")
+        << "-" + QByteArray(400, '7') << true << true << -infinity;
+    QTest::newRow("400 zeros after the point: 0")
+        << "0." + QByteArray(400, '0') + "1" << true << true << 0.0;
+}
+
+void TestGameSettings::numbersAsTheGameReadsThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, digits);
+    QFETCH(bool, whole);
+    QFETCH(double, value);
+    const std::string_view view(text.constData(), std::size_t(text.size()));
+    const GameNumberReading reading = readGameNumber(view);
+    QCOMPARE(reading.digits, digits);
+    QCOMPARE(reading.whole, whole);
+    if (std::isinf(value))
+        QCOMPARE(double(reading.value), value);
+    else
+        QCOMPARE(reading.value, float(value));
+    QCOMPARE(gameNumber(view).has_value(), whole);
+}
+
+void TestGameSettings::thePreviewReadsTheCrosshairAsTheGameDoes_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("translucent");
+    QTest::addColumn<QList<int>>("channels");
+    QTest::addColumn<bool>("isTranslucent");
+    const CrosshairLook standard;
+    const QList<int> standardChannels{standard.red, standard.green, standard.blue};
+    QTest::newRow("plain") << "255 0 10"
+                           << "0" << QList<int>{255, 0, 10} << false;
+    QTest::newRow("beyond an int, held to 255") << "9999999999 0 99999999999999999999"
+                                                << "1" << QList<int>{255, 0, 255} << true;
+    QTest::newRow("10,000 digits") << QString(10000, u'9') + " 1 2"
+                                   << "" << QList<int>{255, 1, 2} << standard.translucent;
+    QTest::newRow("below 0, fractions, words after digits")
+        << "-5 12.9 40abc"
+        << "0.0" << QList<int>{0, 12, 40} << false;
+    QTest::newRow("a word: the default colour; translucency 0")
+        << "red 0 0"
+        << "yes" << standardChannels << false;
+    QTest::newRow("two numbers: the default colour") << "1 2"
+                                                     << "2" << standardChannels << true;
+}
+
+// A colour channel beyond what an int holds is read without overflowing and
+// held to 255, as the game holds it; any text for the translucency is the
+// number the game reads of it.
+void TestGameSettings::thePreviewReadsTheCrosshairAsTheGameDoes()
+{
+    QFETCH(QString, colour);
+    QFETCH(QString, translucent);
+    QFETCH(QList<int>, channels);
+    QFETCH(bool, isTranslucent);
+    GameSettingValues settings;
+    settings.setValue(indexOf("cl_crosshair_color"), colour.toStdString());
+    settings.setValue(indexOf("cl_crosshair_translucent"), translucent.toStdString());
+    const CrosshairLook look = crosshairLook(settings);
+    QCOMPARE((QList<int>{look.red, look.green, look.blue}), channels);
+    QCOMPARE(look.translucent, isTranslucent);
 }
 
 void TestGameSettings::readsTheLastValueAsTheGameDoes_data()

@@ -8,9 +8,11 @@
 #include "golden.h"
 #include "gui_fixture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -146,6 +148,8 @@ private Q_SLOTS:
     void cancelledDialogsChangeNothing();
     void aLongLineIsShownCutAndSavedWhole_data();
     void aLongLineIsShownCutAndSavedWhole();
+    void aLongLineCutAndPastedBackIsTheSameScript_data();
+    void aLongLineCutAndPastedBackIsTheSameScript();
     void editsInACutLineAreSavedAsTyped();
     void buttonAndMenuReachTheirCommands();
 };
@@ -319,9 +323,13 @@ void TestEditPage::filesComeBackByteForByte_data()
     }
     QTest::newRow("every byte but CR and LF")
         << everyByte << QString() << everyByte; // shown: see the codec's tests
+    QByteArray everyByteAndLineEnds = everyByte;
+    everyByteAndLineEnds.insert(100, "\r\r\n\n\n");
+    QTest::newRow("every byte, lone CR and LF among them")
+        << everyByteAndLineEnds << QString() << everyByteAndLineEnds;
     QTest::newRow("mixed line ends")
         << QByteArray("a\rb\nc\r\nd\n\re") << QStringLiteral("a\u2029b\u2029c\u2029d\u2029\u2029e")
-        << QByteArray("a\r\nb\r\nc\r\nd\r\n\r\ne");
+        << QByteArray("a\rb\nc\r\nd\n\re");
     QTest::newRow("last line without a line end")
         << QByteArray("bind \"w\" \"+forward\"\r\nspeak hello")
         << QStringLiteral("bind \"w\" \"+forward\"\u2029speak hello")
@@ -335,16 +343,23 @@ void TestEditPage::filesComeBackByteForByte_data()
                       "\xE2\x80\xA8x\r\n");
     QTest::newRow("UTF-8 U+2029 in a line")
         << QByteArray("a\xE2\x80\xA9z\n") << QStringLiteral("aвЂ©z\u2029")
-        << QByteArray("a\xE2\x80\xA9z\r\n");
+        << QByteArray("a\xE2\x80\xA9z\n");
     QTest::newRow("Windows-1251 Cyrillic")
         << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\n") << QStringLiteral("name \"Игрок\"\u2029")
-        << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n");
+        << QByteArray("name \"\xC8\xE3\xF0\xEE\xEA\"\n");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0", 6)
                                << QString::fromUtf8("a\0b\u2029\0", 7)
                                << QByteArray("a\0b\r\n\0", 6);
     QTest::newRow("UTF-8 byte-order mark")
         << QByteArray("\xEF\xBB\xBFx\n") << QStringLiteral("\uFEFFx\u2029")
-        << QByteArray("\xEF\xBB\xBFx\r\n");
+        << QByteArray("\xEF\xBB\xBFx\n");
+    QTest::newRow("UTF-16 with a lone CR") << QByteArray("\xFF\xFE"
+                                                         "a\0\r\0b\0\r\0\n\0",
+                                                         12)
+                                           << QStringLiteral("\uFEFFa\u2029b\u2029")
+                                           << QByteArray("\xFF\xFE"
+                                                         "a\0\r\0b\0\r\0\n\0",
+                                                         12);
 }
 
 void TestEditPage::filesComeBackByteForByte()
@@ -575,6 +590,51 @@ void TestEditPage::aLongLineIsShownCutAndSavedWhole()
     window.type(QStringLiteral("x"));
     window.editor().textCursor().deletePreviousChar();
     QCOMPARE(window.saveConfig(QStringLiteral("again.cfg")), file);
+}
+
+void TestEditPage::aLongLineCutAndPastedBackIsTheSameScript_data()
+{
+    aLongLineIsShownCutAndSavedWhole_data();
+}
+
+// Ctrl+A, Ctrl+X puts the script on the clipboard without the soft breaks it
+// is shown with; Ctrl+V shows it cut again, as it was opened, and the save
+// writes the file's bytes. One undo takes the whole paste away.
+void TestEditPage::aLongLineCutAndPastedBackIsTheSameScript()
+{
+    QFETCH(QByteArray, file);
+
+    EditPage window;
+    writeFile(window.path(QStringLiteral("in.cfg")), file);
+    window.openFile(QStringLiteral("in.cfg"));
+    QPlainTextEdit& editor = window.editor();
+    const QTextDocument& document = *editor.document();
+    const int shownBlocks = document.blockCount();
+
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
+    QString plain = decodeConfig(file).text;
+    plain.replace(kEditorLineEnd, u'\n');
+    QCOMPARE(QGuiApplication::clipboard()->text(), plain);
+    QCOMPARE(document.characterCount(), 1);
+
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(document.blockCount(), shownBlocks);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() <= EditorLineCut::kLongestWholeLine + 1);
+    QCOMPARE(window.saveConfig(), file);
+    // Copied again from within the first line, the text has no soft break
+    // either.
+    QTextCursor middle(editor.document());
+    middle.setPosition(9);
+    middle.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editor.setTextCursor(middle);
+    QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), plain.mid(9));
+
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.characterCount(), 1);
+    QCOMPARE(window.saveConfig(QStringLiteral("undone.cfg")), QByteArray());
 }
 
 void TestEditPage::editsInACutLineAreSavedAsTyped()

@@ -10,6 +10,7 @@
 #include "key_words_check.h"
 #include "look.h"
 #include "map_colours.h"
+#include "message_box_probe.h"
 #include "pictures.h"
 #include "translation.h"
 #include "vip_settings.h"
@@ -21,10 +22,14 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -137,6 +142,8 @@ private Q_SLOTS:
     void textsReadInEachLanguage_data();
     void textsReadInEachLanguage();
     void keyboardMapDrawnWithTwiceThePixels();
+    void theReadChoicesReportFitsTheScreen_data();
+    void theReadChoicesReportFitsTheScreen();
 
 private:
     keymap::KeyMapView& mapView() const { return m_set.windows->keyboardMap().view(); }
@@ -284,6 +291,36 @@ void TestHighDpi::textsReadInEachLanguage()
     QVERIFY(mapView().smallestTextPixels() >= kSmallestCaptionPixelSize);
     testing::checkKeyTexts(mapView(), true);
     m_set.reset(); // before the translation goes
+}
+
+void TestHighDpi::theReadChoicesReportFitsTheScreen_data() { textsReadInEachLanguage_data(); }
+
+// A script of one bind leaves some sixty choices unread: the report names
+// each, one to a line, and its box, OK button included, stays on the screen.
+void TestHighDpi::theReadChoicesReportFitsTheScreen()
+{
+    QFETCH(QStringList, languages);
+    m_set.reset();
+    const Translation translation(languages);
+    m_set.build();
+    m_set.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_set.mainWindow()));
+    m_set.find<QPlainTextEdit>(QStringLiteral("memo1"))
+        ->setPlainText(QStringLiteral("bind \"w\" \"+forward\""));
+    m_set.prompts.messages.clear();
+    QVERIFY(m_set.trigger(
+        QCoreApplication::translate("Form1", "&Read choices from script").remove(u'&')));
+    QCOMPARE(m_set.prompts.messages.size(), 1);
+    const QString report = m_set.prompts.messages.constFirst();
+    QVERIFY(report.count(u'\n') > 40);
+
+    const testing::ShownMessage shown = testing::showThroughQtPrompts(m_set.mainWindow(), report);
+    QVERIFY(shown.seen);
+    QVERIFY2(shown.screen.contains(shown.okButton),
+             qPrintable(QStringLiteral("OK at %1 on a screen %2 high")
+                            .arg(shown.okButton.bottom())
+                            .arg(shown.screen.height())));
+    QCOMPARE(shown.details, report);
 }
 
 QTEST_MAIN(TestHighDpi)

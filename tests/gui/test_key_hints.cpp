@@ -343,17 +343,21 @@ void TestKeyHints::whriteConfigIsUnchangedByHints()
 void TestKeyHints::anyTextIsTakenAsItStands_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("typed"); // else set as a paste or a read script would
+    QTest::addColumn<bool>("typed");   // else set as a paste or a read script would
+    QTest::addColumn<QString>("kept"); // what the box holds of it
 
-    QTest::newRow("blanks") << "   " << true;
-    QTest::newRow("double quotes") << "\"a\" \"b\"" << true;
-    QTest::newRow("a semicolon") << "x;bind w kill" << true;
-    QTest::newRow("a comment") << "q // rest" << true;
-    QTest::newRow("Cyrillic") << QStringLiteral("клавиша") << true;
-    QTest::newRow("Chinese") << QStringLiteral("按键") << false;
-    QTest::newRow("right to left") << QStringLiteral("مفتاح") << false;
-    QTest::newRow("a tab inside") << "a\tb" << false;
-    QTest::newRow("10,000 characters") << QString(10000, u'k') << false;
+    QTest::newRow("blanks") << "   " << true << "   ";
+    QTest::newRow("a semicolon") << "x;bind w kill" << true << "x;bind w kill";
+    QTest::newRow("a comment") << "q // rest" << true << "q // rest";
+    QTest::newRow("Cyrillic") << QStringLiteral("клавиша") << true << QStringLiteral("клавиша");
+    QTest::newRow("Chinese") << QStringLiteral("按键") << false << QStringLiteral("按键");
+    QTest::newRow("right to left") << QStringLiteral("مفتاح") << false << QStringLiteral("مفتاح");
+    QTest::newRow("10,000 characters") << QString(10000, u'k') << false << QString(10000, u'k');
+    QTest::newRow("40,000 characters") << QString(40000, u'k') << false << QString(40000, u'k');
+    // What cannot stand inside the script's quoted word is left out.
+    QTest::newRow("double quotes typed") << "\"a\" \"b\"" << true << "a b";
+    QTest::newRow("a tab inside") << "a\tb" << false << "ab";
+    QTest::newRow("two lines") << "x2\nquit" << false << "x2";
 }
 
 // Whatever is in a box, it stays as it is, the box gets a short reason and
@@ -362,6 +366,7 @@ void TestKeyHints::anyTextIsTakenAsItStands()
 {
     QFETCH(QString, text);
     QFETCH(bool, typed);
+    QFETCH(QString, kept);
     QVERIFY(m_gui.trigger(QStringLiteral("Keyboard map")));
 
     auto* use = m_gui.find<QComboBox>(QStringLiteral("ComboBox17"));
@@ -369,13 +374,13 @@ void TestKeyHints::anyTextIsTakenAsItStands()
         typeInto(use->objectName(), text);
     else
         use->setEditText(text);
-    QCOMPARE(use->currentText(), text);
+    QCOMPARE(use->currentText(), kept);
     QCOMPARE(markedBoxes(), QStringList{"ComboBox17"});
     QVERIFY2(use->toolTip().contains(QStringLiteral("knows no key")), qPrintable(use->toolTip()));
     QVERIFY2(use->toolTip().size() < 200, qPrintable(use->toolTip().left(300)));
 
     MapReader choices = MapReader::standard();
-    choices.texts["ComboBox17"] = text.toStdString();
+    choices.texts["ComboBox17"] = kept.toStdString();
     LineCollector expected;
     generate(choices, expected);
     QCOMPARE(writtenScript(), QByteArray::fromStdString(expected.fileText()));

@@ -3,6 +3,7 @@
 // everything else stays as it was.
 #include "file_fixtures.h"
 #include "gui_fixture.h"
+#include "message_box_probe.h"
 #include "qt_prompts.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -34,6 +36,9 @@ private Q_SLOTS:
     void theReportNamesWhatTheScriptLacks();
     void aFewLackingStayOnTheLine();
     void theReportCanBeCopied();
+    void whatNoBoxTakesIsLeftOutAndReported();
+    void aLongReportFitsTheScreen_data();
+    void aLongReportFitsTheScreen();
     void theGamesOwnConfigReads();
     void ctrlRWorksOnEveryPage();
     void fileDialogsStartInTheSaveFolder_data();
@@ -205,6 +210,60 @@ void TestReadChoices::theReportCanBeCopied()
     });
     prompts.showMessage(text);
     QVERIFY(seen);
+}
+
+// Double quotes and control characters a script's values hold are left out
+// of the boxes, as typing leaves them out, and the report says where.
+void TestReadChoices::whatNoBoxTakesIsLeftOutAndReported()
+{
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(
+        QStringLiteral("name \"Bob\tSmith\"\nbind \"w\" \"+forward\"\nfps_max \"10\x01\x30\""));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("BobSmith"));
+    QCOMPARE(boxText("ComboBox1"), QStringLiteral("w"));
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    const QString report = m_gui.prompts.messages.constFirst();
+    const QString leftOut = QStringLiteral(
+        "Left out of these texts what the game would not take inside a word (double quotes, "
+        "line ends, control characters): User \u203A Enter your name; fps_max");
+    QVERIFY2(report.contains(QStringLiteral("\n\n") + leftOut + QStringLiteral("\n\nNot in")),
+             qPrintable(report));
+
+    // Read again, nothing is left out and the report says nothing of it.
+    m_gui.prompts.messages.clear();
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(QStringLiteral("name \"Bob Smith\""));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QVERIFY2(!m_gui.prompts.messages.constFirst().contains(QStringLiteral("Left out")),
+             qPrintable(m_gui.prompts.messages.constFirst()));
+}
+
+void TestReadChoices::aLongReportFitsTheScreen_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("whole"); // the box shows the text whole, without details
+    QTest::newRow("a few lines") << 5 << true;
+    QTest::newRow("more lines than the screen holds") << 400 << false;
+}
+
+// A report of hundreds of lines shows its first lines and the whole under
+// the details, in a box that stays on the screen, its OK button too; a
+// short one is the box it always was.
+void TestReadChoices::aLongReportFitsTheScreen()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, whole);
+    QStringList names;
+    for (int line = 0; line < lines; ++line)
+        names.append(QStringLiteral("Control \u203A Name number %1").arg(line));
+    const QString text = QStringLiteral("Not in the script:\n") + names.join(u'\n');
+    const testing::ShownMessage shown = testing::showThroughQtPrompts(m_gui.mainWindow(), text);
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.text == text, whole);
+    QCOMPARE(shown.details, whole ? QString() : text);
+    QVERIFY2(shown.height <= shown.screen.height(), qPrintable(QString::number(shown.height)));
+    QVERIFY(shown.screen.contains(shown.okButton));
+    if (!whole)
+        QVERIFY2(text.startsWith(shown.text.chopped(1)), qPrintable(shown.text));
 }
 
 // The game's own config.cfg, opened through File > Open config.

@@ -137,10 +137,8 @@ void TestRunAtStart::namesTheGameCannotRun_data()
     QTest::newRow("semicolon") << QStringLiteral("a;quit")
                                << QStringLiteral("a \";\" in the name would end the line's command "
                                                  "early and run the rest as a command of its own.");
-    QTest::newRow("double quote")
-        << QStringLiteral("a\"b")
-        << QStringLiteral(
-               "a double quote in the name would end it early in the line that runs it.");
+    // A double quote cannot reach the name: the config name box leaves it
+    // out, as every box the script carries does; the lines' own test has it.
 }
 
 void TestRunAtStart::namesTheGameCannotRun()

@@ -75,7 +75,7 @@ void TestStartingScript::opensAsOpenConfigDoes_data()
     const QByteArray cp1251("// \xe1\xe8\xed\xe4\r\nbind \"s\" \"+back\"\r\n");
     QTest::newRow("Windows-1251") << cp1251 << cp1251;
     QTest::newRow("LF line ends") << QByteArray("bind \"a\" \"+moveleft\"\nexec other.cfg\n")
-                                  << QByteArray("bind \"a\" \"+moveleft\"\r\nexec other.cfg\r\n");
+                                  << QByteArray("bind \"a\" \"+moveleft\"\nexec other.cfg\n");
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 

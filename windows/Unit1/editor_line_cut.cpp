@@ -30,6 +30,25 @@ qsizetype cutAfter(const QString& text, qsizetype from)
     return cut;
 }
 
+// Where the soft breaks of a text go: before these characters of it.
+std::vector<qsizetype> cutsOf(const QString& text)
+{
+    std::vector<qsizetype> cuts;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineEnd(text.at(end)))
+            ++end;
+        if (end - start > EditorLineCut::kLongestWholeLine) {
+            for (qsizetype from = start; end - from > EditorLineCut::kDisplayLine;) {
+                from = cutAfter(text, from);
+                cuts.push_back(from);
+            }
+        }
+        start = end + 1;
+    }
+    return cuts;
+}
+
 } // namespace
 
 EditorLineCut::EditorLineCut(QPlainTextEdit& editor, TextChanged changed)
@@ -45,20 +64,7 @@ EditorLineCut::EditorLineCut(QPlainTextEdit& editor, TextChanged changed)
 
 void EditorLineCut::show(const QString& text)
 {
-    // Where the soft breaks go: before these characters of the text.
-    std::vector<qsizetype> cuts;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = start;
-        while (end < text.size() && !isLineEnd(text.at(end)))
-            ++end;
-        if (end - start > kLongestWholeLine) {
-            for (qsizetype from = start; end - from > kDisplayLine;) {
-                from = cutAfter(text, from);
-                cuts.push_back(from);
-            }
-        }
-        start = end + 1;
-    }
+    const std::vector<qsizetype> cuts = cutsOf(text);
     if (cuts.empty()) {
         m_editor.setPlainText(text);
         return;
@@ -113,6 +119,68 @@ QString EditorLineCut::textOf(const QString& shown) const
     }
     text.append(QStringView(shown).mid(from));
     return text;
+}
+
+QString EditorLineCut::plainTextOf(const QTextCursor& selection) const
+{
+    // selectedText() has one character for each of the document's, each
+    // separator a paragraph separator.
+    const int from = selection.selectionStart();
+    const QString shown = selection.selectedText();
+    QString text;
+    text.reserve(shown.size());
+    qsizetype kept = 0;
+    for (auto at = std::lower_bound(m_breaks.begin(), m_breaks.end(), from);
+         at != m_breaks.end() && *at < selection.selectionEnd(); ++at) {
+        text.append(QStringView(shown).mid(kept, *at - from - kept));
+        kept = *at - from + 1;
+    }
+    text.append(QStringView(shown).mid(kept));
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void EditorLineCut::paste(QTextCursor& cursor, const QString& pasted)
+{
+    // The text as the document takes it, one character for each line end,
+    // so that its positions are the document's.
+    QString text = pasted;
+    text.replace(QStringLiteral("\r\n"), QChar(QChar::ParagraphSeparator));
+    text.replace(u'\r', QChar::ParagraphSeparator);
+    text.replace(u'\n', QChar::ParagraphSeparator);
+    // What is pasted never carries the soft break's mark, its line ends
+    // included.
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(kSoftBreak);
+    const int start = cursor.selectionStart();
+    cursor.beginEditBlock();
+    cursor.insertText(text, plain);
+    cursor.endEditBlock();
+    const std::vector<qsizetype> cuts = cutsOf(text);
+    if (cuts.empty() || cursor.position() - start != text.size())
+        return;
+
+    // The soft breaks join the paste's edit, so that one undo takes both.
+    QTextCharFormat soft = plain;
+    soft.setProperty(kSoftBreak, true);
+    const QTextBlockFormat paragraph = cursor.blockFormat();
+    std::vector<int> breaks;
+    breaks.reserve(cuts.size());
+    m_cutting = true;
+    cursor.joinPreviousEditBlock();
+    for (const qsizetype cut : cuts) {
+        breaks.push_back(int(start + cut + qsizetype(breaks.size())));
+        QTextCursor at(&m_document);
+        at.setPosition(breaks.back());
+        at.insertBlock(paragraph, soft);
+    }
+    cursor.endEditBlock();
+    m_cutting = false;
+    // The soft breaks after the paste moved by those put into it.
+    const auto after = std::lower_bound(m_breaks.begin(), m_breaks.end(), start);
+    for (auto moved = after; moved != m_breaks.end(); ++moved)
+        *moved += int(breaks.size());
+    m_breaks.insert(after, breaks.begin(), breaks.end());
 }
 
 void EditorLineCut::changed(int position, int removed, int added)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QTextCursor;
 class QTextDocument;
 
 namespace bindsmith {
@@ -21,8 +22,8 @@ namespace bindsmith {
 // marked in their character format (which the editor's undo keeps) that are
 // no part of the text. This object knows where they are, tells document
 // positions from text positions, and takes the soft breaks out of the text.
-// Only a script put into the editor whole is cut; what is typed or pasted is
-// shown as it comes.
+// A script put into the editor whole and a text pasted into it are cut; what
+// is typed is shown as it comes.
 class EditorLineCut final : public QObject {
 public:
     static constexpr int kLongestWholeLine = 4096;
@@ -41,6 +42,14 @@ public:
     // The text of the document whose raw text (QTextDocument::toRawText())
     // is `shown`, without its soft breaks.
     QString textOf(const QString& shown) const;
+
+    // The text the cursor selects, without its soft breaks, as the clipboard
+    // takes plain text: each line end an LF, every other character as it is.
+    QString plainTextOf(const QTextCursor& selection) const;
+    // Puts a text from the clipboard in place of the cursor's selection, as
+    // one edit to undo, its long lines cut as show() cuts them; its CR LFs,
+    // lone CRs and LFs are line ends.
+    void paste(QTextCursor& cursor, const QString& text);
 
     // The document positions of the soft breaks, in order.
     const std::vector<int>& softBreaks() const { return m_breaks; }

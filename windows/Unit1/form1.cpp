@@ -1,12 +1,14 @@
 #include "form1.h"
 
 #include "config_document.h"
+#include "console_text_box.h"
 #include "editor_line_cut.h"
 #include "editor_line_sink.h"
 #include "editor_text_mirror.h"
 #include "form1_layout.h"
 #include "form_builder.h"
 #include "generator.h"
+#include "script_editor.h"
 #include "script_order.h"
 #include "standard_values.h"
 #include "startup_config.h"
@@ -241,6 +243,13 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
             connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textChanged, this,
                     change.handler);
     }
+    // Every text box's text goes into a console word of the script; the
+    // access code's box is no such box.
+    if (auto* box = qobject_cast<QComboBox*>(&widget); box && box->lineEdit())
+        makeConsoleTextBox(*box->lineEdit());
+    else if (auto* edit = qobject_cast<QLineEdit*>(&widget);
+             edit && edit->echoMode() == QLineEdit::Normal)
+        makeConsoleTextBox(*edit);
     if (writesItsTextIntoTheScript(name)) {
         // A text that spells a bind in a value line changes the keys as much
         // as a key box does.
@@ -253,20 +262,21 @@ void TForm1::controlMade(std::string_view name, QWidget& widget)
     offerKeyCapture(name, widget);
 
     if (name == "memo1")
-        editorMade(static_cast<QPlainTextEdit&>(widget));
+        editorMade(static_cast<ScriptEditor&>(widget));
     if (name == "Button7") // Save: nothing to save yet
         widget.setEnabled(false);
     if (name == "Button4") // Acess for VIP: locked until the access code is typed
         widget.setEnabled(false);
 }
 
-void TForm1::editorMade(QPlainTextEdit& editor)
+void TForm1::editorMade(ScriptEditor& editor)
 {
     // Each edit drops the saved bytes it touched; the rest are kept for the
     // next save.
     m_lineCut = new EditorLineCut(editor, [this](int position, int removed, int added) {
         m_document->edited(position, removed, added);
     });
+    editor.setLineCut(m_lineCut);
     m_editorText = new EditorTextMirror(*editor.document(), m_lineCut);
     connect(&editor, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
 }

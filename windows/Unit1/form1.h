@@ -31,6 +31,7 @@ class ConfigDocument;
 class StartupConfig;
 class EditorLineCut;
 class EditorTextMirror;
+class ScriptEditor;
 class FormBuilder;
 class HintMarks;
 class VipSettings;
@@ -176,7 +177,7 @@ private:
     // Gives a control just made its handler, its part in the hints and the
     // state it starts in.
     void controlMade(std::string_view name, QWidget& widget);
-    void editorMade(QPlainTextEdit& editor);
+    void editorMade(ScriptEditor& editor);
     // Gives a key box F2 and "Press a key…" in its context menu.
     void offerKeyCapture(std::string_view name, QWidget& control);
     void makeNextPage();

@@ -2,6 +2,7 @@
 // controls it speaks about, and a message box says what was read.
 #include "form1.h"
 
+#include "console_text_box.h"
 #include "editor_text_mirror.h"
 #include "form1_layout.h"
 #include "game_settings_reader.h"
@@ -35,6 +36,71 @@ QString unmentionedOf(const std::vector<std::string_view>& controls)
     return TForm1::tr("Not in the script:") + u'\n' + names.join(u'\n');
 }
 
+// Sets the controls as the script gives them, each text kept as a console
+// box keeps what is typed into it; notes the controls whose texts lost
+// something.
+class KeptTextWriter final : public ControlWriter {
+public:
+    explicit KeptTextWriter(ControlWriter& controls)
+        : m_controls(controls)
+    {
+    }
+
+    void setText(std::string_view control, std::string_view text) override
+    {
+        const ConsoleText kept = keptConsoleText(QString::fromUtf8(text));
+        if (!kept.changed()) {
+            m_controls.setText(control, text);
+            return;
+        }
+        if (const QString name = form1::shownNameOf(control); !m_leftOut.contains(name))
+            m_leftOut.append(name);
+        m_controls.setText(control, kept.text.toStdString());
+    }
+    void setTicked(std::string_view checkBox, bool ticked) override
+    {
+        m_controls.setTicked(checkBox, ticked);
+    }
+
+    QStringList& leftOut() { return m_leftOut; }
+
+private:
+    ControlWriter& m_controls;
+    QStringList m_leftOut; // the names the player knows them by
+};
+
+// Keeps each game setting's value as the Game settings boxes keep what is
+// typed into them; says which settings lost something.
+QStringList keepGameSettingTexts(GameSettingValues& values)
+{
+    QStringList leftOut;
+    const auto settings = gameSettings();
+    for (std::size_t at = 0; at < settings.size(); ++at) {
+        const std::string& value = values.value(at);
+        const ConsoleText kept
+            = keptConsoleText(QString::fromUtf8(value.data(), qsizetype(value.size())));
+        if (!kept.changed())
+            continue;
+        values.setValue(at, kept.text.toStdString());
+        leftOut.append(
+            QString::fromLatin1(settings[at].name.data(), qsizetype(settings[at].name.size())));
+    }
+    return leftOut;
+}
+
+// The sentence on the texts that lost characters, if any.
+QString leftOutReport(const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    const QString list = names.size() <= qsizetype(kNamesOnOneLine)
+                             ? names.join(QStringLiteral("; "))
+                             : u'\n' + names.join(u'\n');
+    return TForm1::tr("Left out of these texts what the game would not take inside a word "
+                      "(double quotes, line ends, control characters): %1")
+        .arg(list);
+}
+
 // Whole sentences for one and for more, as the choices' own.
 QString gameSettingsReport(std::size_t read)
 {
@@ -45,7 +111,7 @@ QString gameSettingsReport(std::size_t read)
 
 // What was read comes first, the game settings beside the choices, so that
 // a long list of what the script lacks closes the report.
-QString reportOf(const ScriptReading& reading, std::size_t settingsRead)
+QString reportOf(const ScriptReading& reading, std::size_t settingsRead, const QString& leftOut)
 {
     // Whole sentences for one and for more, so that a language whose words
     // change with the number translates each as it needs.
@@ -54,9 +120,11 @@ QString reportOf(const ScriptReading& reading, std::size_t settingsRead)
                                 : TForm1::tr("Read %n choices from the script.", nullptr, count);
     if (settingsRead > 0)
         report += u' ' + gameSettingsReport(settingsRead);
+    if (!leftOut.isEmpty())
+        report += QStringLiteral("\n\n") + leftOut;
     if (reading.unmentioned.empty())
         return report;
-    const bool aList = reading.unmentioned.size() > kNamesOnOneLine;
+    const bool aList = reading.unmentioned.size() > kNamesOnOneLine || !leftOut.isEmpty();
     return report + (aList ? QStringLiteral("\n\n") : QStringLiteral(" "))
            + unmentionedOf(reading.unmentioned);
 }
@@ -76,8 +144,11 @@ void TForm1::ReadChoices1Click()
         = QString(text).replace(QChar::ParagraphSeparator, u'\n').toStdString();
     ScriptReading reading;
     GameSettingsReading settings;
-    changeManyControls([&] { reading = readScript(script, m_controls, settings); });
+    KeptTextWriter controls(m_controls);
+    changeManyControls([&] { reading = readScript(script, controls, settings); });
     const std::size_t settingsRead = settings.finish(m_gameSettings);
+    controls.leftOut().append(keepGameSettingTexts(m_gameSettings));
+    const QString leftOut = leftOutReport(controls.leftOut());
     if (settingsRead > 0)
         Q_EMIT gameSettingsRead();
     if (reading.nothingRead() && settingsRead == 0) {
@@ -86,10 +157,12 @@ void TForm1::ReadChoices1Click()
         return;
     }
     if (reading.nothingRead()) {
-        m_prompts.showMessage(gameSettingsReport(settingsRead));
+        const QString report = gameSettingsReport(settingsRead);
+        m_prompts.showMessage(leftOut.isEmpty() ? report
+                                                : report + QStringLiteral("\n\n") + leftOut);
         return;
     }
-    m_prompts.showMessage(reportOf(reading, settingsRead));
+    m_prompts.showMessage(reportOf(reading, settingsRead, leftOut));
 }
 
 } // namespace bindsmith

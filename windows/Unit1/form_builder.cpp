@@ -5,6 +5,7 @@
 #include "key_box.h"
 #include "look.h"
 #include "password_edit.h"
+#include "script_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,7 +96,7 @@ QComboBox* makeKeyBox(QWidget* parent, ListModels& lists, ItemList list, const Q
 
 QPlainTextEdit* makeEditor(QWidget* parent)
 {
-    auto* editor = new QPlainTextEdit(parent);
+    auto* editor = new ScriptEditor(parent);
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "game_settings_window.h"
 
+#include "console_text_box.h"
 #include "crosshair_look.h"
 #include "crosshair_preview.h"
 #include "game_setting_warnings.h"
@@ -115,6 +116,7 @@ void TGameSettings::buildBoxes(QWidget& room)
             box.edit = new QLineEdit(field);
             box.edit->setObjectName(name);
             box.edit->setAccessibleName(name);
+            makeConsoleTextBox(*box.edit);
             if (!setting.inBlock())
                 box.edit->setPlaceholderText(tr("not written"));
             box.mark = new gamesettings::WarningMark(field);

@@ -59,6 +59,12 @@ QString reasonText(const GameSettingWarning& warning)
                    "GameSettings",
                    "The model box is empty: the script writes the program's model, %1.")
             .arg(QString::fromLatin1(setting.startValue));
+    case Reason::ReadAs:
+        return QCoreApplication::translate("GameSettings", "The game reads this as %1.")
+            .arg(QString::fromStdString(warning.gameReads));
+    case Reason::TooLarge:
+        return QCoreApplication::translate(
+            "GameSettings", "The number is too large for the game, which reads it as infinity.");
     }
     return {};
 }
