@@ -1,6 +1,7 @@
 // Check script: each rule of the game's reading a script's text hides, as a
 // table of cases with what the game does beside each; and every script the
 // program writes checks clean but for its empty key boxes.
+#include "carried_texts.h"
 #include "game_keys.h"
 #include "generator.h"
 #include "golden.h"
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void refusesEverySettingOfTheTablesAsAnAliasName();
     void bindsEveryKeyTheGameKnows();
     void findingsStandOnTheEditorsLinesInOrder();
+    void everyCarriedTextChecksClean();
 };
 
 void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
@@ -357,4 +359,36 @@ void TestScriptCheck::findingsStandOnTheEditorsLinesInOrder()
 }
 
 QTEST_GUILESS_MAIN(TestScriptCheck)
+// Whatever the player types into a box the script carries as a value, a
+// comment or an echoed text (the game settings' boxes included), the script
+// Whrite config writes checks clean: the writer's quoting leaves no place
+// where the game would read the line otherwise. Key boxes are left out: a
+// text that is no key name is rightly reported as one.
+void TestScriptCheck::everyCarriedTextChecksClean()
+{
+    bindsmith::testing::CarriedTextMaker texts(20270102);
+    for (const bindsmith::testing::TextCarrier& carrier : bindsmith::testing::textCarriers()) {
+        if (carrier.row && carrier.row->form == ScriptLine::Form::Bind)
+            continue;
+        for (int round = 0; round < 40; ++round) {
+            const std::string text = texts.next();
+            MapReader controls = everyBoxFilled();
+            GameSettingValues settings;
+            if (carrier.gameSetting)
+                settings.setValue(*carrier.gameSetting, text);
+            else
+                controls.texts[std::string(carrier.row->control)] = text;
+            const std::string script = bindsmith::testing::carried::scriptText(controls, settings);
+            const QString findings = described(checkScript(script));
+            QVERIFY2(findings.isEmpty(),
+                     qPrintable(
+                         QStringLiteral("%1 holding \"%2\": %3")
+                             .arg(carrier.gameSetting
+                                      ? QString::fromUtf8(gameSettings()[*carrier.gameSetting].name)
+                                      : QString::fromUtf8(carrier.row->control),
+                                  QString::fromStdString(text).toHtmlEscaped(), findings)));
+        }
+    }
+}
+
 #include "test_script_check.moc"
