@@ -1,5 +1,7 @@
 #include "game_setting_warnings.h"
 
+#include "blank_words.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -22,20 +24,6 @@ std::string floatText(float value)
     return error == std::errc() ? std::string(room.data(), end) : std::string();
 }
 
-// The words of a colour, parted by blanks.
-std::vector<std::string_view> colourWords(std::string_view value)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < value.size()) {
-        const std::size_t end = std::min(value.find(' ', at), value.size());
-        if (end > at)
-            words.push_back(value.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 // What is odd about a value of the setting's kind, if anything, and what the
 // game reads it as.
 std::optional<GameSettingWarning> oddValue(std::size_t at, const GameSetting& setting,
@@ -55,7 +43,7 @@ std::optional<GameSettingWarning> oddValue(std::size_t at, const GameSetting& se
     }
     case GameValueKind::Colour: {
         // Three numbers parted by blanks, each a channel of 0..255.
-        const std::vector<std::string_view> words = colourWords(value);
+        const std::vector<std::string_view> words = blankSeparatedWords(value);
         if (words.size() != 3)
             return GameSettingWarning{at, Reason::NotANumber};
         bool odd = false;

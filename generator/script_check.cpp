@@ -5,6 +5,7 @@
 // seems to say and what those rules make of it.
 #include "script_check.h"
 
+#include "blank_words.h"
 #include "console_colours.h"
 #include "console_script.h"
 #include "game_keys.h"
@@ -68,26 +69,12 @@ bool hasScriptExtension(std::string_view path)
 
 std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
 
-// The words of a line of the tables, split at blanks.
-std::vector<std::string_view> tableWords(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at)
-            words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 // An either/or row that sets one setting to one of two values, such as
 // `cl_righthand 0` / `cl_righthand 1`; not a command such as `+mlook`.
 std::optional<std::string_view> settingOfEitherOr(const ScriptLine& row)
 {
-    const auto ticked = tableWords(row.text);
-    const auto unticked = tableWords(row.alternative);
+    const auto ticked = blankSeparatedWords(row.text);
+    const auto unticked = blankSeparatedWords(row.alternative);
     if (ticked.size() != 2 || unticked.size() != 2 || ticked[0] != unticked[0])
         return std::nullopt;
     if (ticked[0] == "setinfo" || ticked[0].starts_with('+') || ticked[0].starts_with('-'))
