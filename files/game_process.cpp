@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+#include <thread>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -70,8 +73,13 @@ bool gameIsRunning()
 #endif
 
 GameProcessLookup::GameProcessLookup(const GameRunningCheck& check)
-    : m_running(std::async(std::launch::async, check))
 {
+    // A thread of its own that nothing joins: a future of std::async would
+    // wait for it when it goes, which is just the wait the window must not
+    // have.
+    auto found = std::make_shared<std::promise<bool>>();
+    m_running = found->get_future();
+    std::thread([found, check] { found->set_value(check()); }).detach();
 }
 
 bool GameProcessLookup::answer(std::chrono::milliseconds patience)

@@ -22,7 +22,8 @@ bool gameIsRunning();
 using GameRunningCheck = std::function<bool()>;
 
 // Starts looking on a thread of its own, so that what the window does
-// meanwhile waits for nothing; answer() gives what was found.
+// meanwhile waits for nothing; answer() gives what was found. Neither
+// answer() past its patience nor the lookup's end waits for that thread.
 class GameProcessLookup final {
 public:
     explicit GameProcessLookup(const GameRunningCheck& check = gameIsRunning);

@@ -8,10 +8,14 @@
 #include "program_data_folder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 using namespace bindsmith;
 using bindsmith::testing::readAll;
@@ -59,6 +63,7 @@ private Q_SLOTS:
     void restoreThatCannotKeepACopyAsks();
     void folderOfTheProgramsData();
     void findsTheRunningGame();
+    void aSlowLookupIsNotWaitedFor();
 };
 
 void TestBackupStore::keepsTheBytesWithWhereAndWhen()
@@ -243,6 +248,7 @@ void TestBackupStore::folderOfTheProgramsData()
     QCOMPARE(BackupStore::defaultFolder(), *roaming + QStringLiteral("/bindsmith/backups"));
 #else
     QVERIFY(!roamingAppDataFolder());
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/data/home");
     QCOMPARE(BackupStore::defaultFolder(), QStringLiteral("/data/home/bindsmith/backups"));
@@ -251,7 +257,10 @@ void TestBackupStore::folderOfTheProgramsData()
     QVERIFY(
         BackupStore::defaultFolder().endsWith(QStringLiteral("/.local/share/bindsmith/backups")));
     QVERIFY(QDir::isAbsolutePath(BackupStore::defaultFolder()));
-    qputenv("XDG_DATA_HOME", saved);
+    if (hadDataHome)
+        qputenv("XDG_DATA_HOME", saved);
+    else
+        qunsetenv("XDG_DATA_HOME");
 #endif
 }
 
@@ -259,9 +268,9 @@ void TestBackupStore::findsTheRunningGame()
 {
 #ifdef Q_OS_WIN
     QCOMPARE(gameProcessName(), QStringLiteral("hl.exe"));
-    // The lookup answers, whatever runs.
-    GameProcessLookup lookup;
-    Q_UNUSED(lookup.answer(std::chrono::seconds(5)));
+    // No game runs under the tests: the lookup says what the system's list
+    // of processes says.
+    QCOMPARE(GameProcessLookup().answer(std::chrono::seconds(5)), gameIsRunning());
 #else
     QCOMPARE(gameProcessName(), QStringLiteral("hl_linux"));
     if (gameIsRunning())
@@ -278,6 +287,23 @@ void TestBackupStore::findsTheRunningGame()
     QVERIFY(process.waitForFinished());
     QVERIFY(!GameProcessLookup().answer(std::chrono::seconds(5)));
 #endif
+}
+
+// A lookup that has not answered within its patience costs the window
+// nothing more: neither the answer nor the lookup's end waits for it.
+void TestBackupStore::aSlowLookupIsNotWaitedFor()
+{
+    QElapsedTimer waited;
+    waited.start();
+    {
+        GameProcessLookup slow([] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            return true;
+        });
+        QVERIFY(!slow.answer(std::chrono::milliseconds(0)));
+    }
+    QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(GameProcessLookup([] { return true; }).answer(std::chrono::seconds(5)));
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)
