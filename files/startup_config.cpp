@@ -65,18 +65,24 @@ StartupLines StartupConfig::linesFor(const QByteArray& scriptFile)
     const bool exists = info.exists();
     const qint64 size = exists ? info.size() : -1;
     const QDateTime modified = exists ? info.lastModified() : QDateTime();
-    if (m_look.valid && m_look.exists == exists && m_look.size == size
-        && m_look.modified == modified && m_look.scriptFile == scriptFile)
+    const bool fileUnchanged = m_look.valid && m_look.exists == exists && m_look.size == size
+                               && m_look.modified == modified;
+    if (fileUnchanged && m_look.scriptFile == scriptFile)
         return m_look.lines;
 
-    StartupLines lines;
-    if (info.isFile()) {
-        const ReadResult read = readConfigFile(filePath(), kMostBytes, kMostLineEnds);
-        if (!read.failure)
-            lines = startupLinesIn(viewOf(read.bytes), viewOf(scriptFile));
+    if (!fileUnchanged) {
+        m_look = {exists, size, modified, {}, {}, {}, true};
+        if (info.isFile()) {
+            ReadResult read = readConfigFile(filePath(), kMostBytes, kMostLineEnds);
+            if (!read.failure)
+                m_look.bytes = std::move(read.bytes);
+        }
     }
-    m_look = {exists, size, modified, scriptFile, lines, true};
-    return lines;
+    m_look.scriptFile = scriptFile;
+    m_look.lines = m_look.bytes.isEmpty()
+                       ? StartupLines()
+                       : startupLinesIn(viewOf(m_look.bytes), viewOf(scriptFile));
+    return m_look.lines;
 }
 
 StartupConfig::Current StartupConfig::read() const

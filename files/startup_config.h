@@ -74,11 +74,14 @@ private:
     ByteWriter m_writer;
     // A copy of the game's config.cfg is known to be kept.
     bool m_gameConfigKept = false;
-    // The last look at the file, for linesFor().
+    // The last look at the file, for linesFor(): its bytes are read again
+    // only when its size or time changed, and looked through again for
+    // another script (each letter typed into the config name).
     struct Look {
         bool exists = false;
         qint64 size = -1;
         QDateTime modified;
+        QByteArray bytes; // empty when the file could not be read
         QByteArray scriptFile;
         StartupLines lines;
         bool valid = false;
