@@ -5,6 +5,7 @@
 #include "file_failure.h"
 #include "game_process.h"
 #include "home_folder.h"
+#include "no_copy_question.h"
 #include "startup_config.h"
 #include "startup_lines.h"
 #include "window_operations.h"
@@ -47,9 +48,7 @@ void TForm1::refreshRunAtStart()
 
 bool TForm1::keepCopyBeforeReplacing(const QString& path)
 {
-    return keepCopyOrAsk(*m_backups, path, [this](const QString& file, const QString& reason) {
-        return m_prompts.confirm(noCopyQuestionText(file, reason));
-    });
+    return keepCopyOrAsk(*m_backups, path, noCopyQuestionTo(m_prompts));
 }
 
 void TForm1::RunAtStart1Click()
@@ -113,10 +112,7 @@ void TForm1::tickRunAtStart(const QString& name, const QByteArray& scriptFile)
                                  "page), then tick Run at every game start."));
         return;
     }
-    const StartupConfig::Change change
-        = m_startup->tick(scriptFile, [this](const QString& file, const QString& reason) {
-              return m_prompts.confirm(noCopyQuestionText(file, reason));
-          });
+    const StartupConfig::Change change = m_startup->tick(scriptFile, noCopyQuestionTo(m_prompts));
     using Outcome = StartupConfig::Change::Outcome;
     if (change.outcome == Outcome::Failed)
         m_prompts.showError(
@@ -130,10 +126,7 @@ void TForm1::tickRunAtStart(const QString& name, const QByteArray& scriptFile)
 
 void TForm1::untickRunAtStart(const QString& name, const QByteArray& scriptFile)
 {
-    const StartupConfig::Change change
-        = m_startup->untick(scriptFile, [this](const QString& file, const QString& reason) {
-              return m_prompts.confirm(noCopyQuestionText(file, reason));
-          });
+    const StartupConfig::Change change = m_startup->untick(scriptFile, noCopyQuestionTo(m_prompts));
     if (change.outcome == StartupConfig::Change::Outcome::Failed) {
         m_prompts.showError(
             failureText(change.failure.value_or(FileFailure::CannotCreate), m_startup->filePath()));

@@ -4,6 +4,7 @@
 #include "file_failure.h"
 #include "home_folder.h"
 #include "look.h"
+#include "no_copy_question.h"
 #include "window_operations.h"
 
 #include <QDir>
@@ -128,9 +129,11 @@ void TRestoreBackup::listCopies()
     m_list->addTopLevelItems(rows);
     for (int column : {NameColumn, MadeColumn, SizeColumn})
         m_list->resizeColumnToContents(column);
-    if (!rows.isEmpty())
+    // Choosing the first row shows its copy; with none, the view empties.
+    if (rows.isEmpty())
+        showChosenCopy();
+    else
         m_list->setCurrentItem(rows.front());
-    showChosenCopy();
 }
 
 const BackupCopy* TRestoreBackup::chosenCopy() const
@@ -163,12 +166,8 @@ void TRestoreBackup::RestoreClick()
         return;
     // The list changes below: the copy is held by value.
     const BackupCopy copy = *chosen;
-    const RestoreResult result = restoreCopy(
-        m_backups, copy,
-        [this](const QString& path, const QString& reason) {
-            return m_prompts.confirm(noCopyQuestionText(path, reason));
-        },
-        m_writer);
+    const RestoreResult result
+        = restoreCopy(m_backups, copy, noCopyQuestionTo(m_prompts), m_writer);
     if (result.declined)
         return;
     if (result.failure) {
