@@ -40,8 +40,8 @@ void TForm1::offerKeyCapture(std::string_view name, QWidget& control)
 
 std::vector<KeyActionGroup> TForm1::keyActions()
 {
-    // Every caption is read from its control: the pages not seen yet are made.
-    makeAllPages();
+    // Captions and keys come from the table and the controls' values: no page
+    // is made for the menu.
     const auto items = form1::mainWindowItems();
     std::map<std::string_view, const form1::FormItem*> byName;
     for (const form1::FormItem& item : items)
@@ -66,7 +66,7 @@ std::vector<KeyActionGroup> TForm1::keyActions()
             groups.push_back({title, {}});
         }
         groups.back().actions.push_back({std::string(item.name), form1::plainCaption(item),
-                                         fieldOf(m_controls.find(item.name))->text()});
+                                         QString::fromStdString(m_controls.text(item.name))});
     }
     return groups;
 }
