@@ -89,7 +89,11 @@ QValidator::State ConsoleTextValidator::validate(QString& input, int& pos) const
         return Acceptable;
     input = kept.text;
     pos = int(kept.cursor);
-    // A notice at the box, not a box to close: typing goes on.
+    // A notice at the box, not a box to close: typing goes on. A text set
+    // from the program (Read choices, which says so in its report) passes
+    // here too, and gets no notice at a box the player is not in.
+    if (!m_box.hasFocus())
+        return Acceptable;
     QToolTip::showText(m_box.mapToGlobal(QPoint(0, m_box.height())), consoleTextNotice(kept),
                        &m_box, QRect(), kNoticeMilliseconds);
     return Acceptable;

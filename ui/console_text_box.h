@@ -40,7 +40,7 @@ QString consoleTextNotice(const ConsoleText& kept);
 // Makes a box a console box: what is typed or pasted into it is kept by
 // keptConsoleText(), and a short notice at the box says why when something
 // was left out; the box takes a text of any length, as the script does.
-// setText() is not filtered: a text set from outside is kept beforehand.
+// setText() is filtered too (the line edit runs its validator on it).
 void makeConsoleTextBox(QLineEdit& box);
 
 // The filter a console box runs on what is typed or pasted.
