@@ -1,11 +1,13 @@
 #include "crosshair_look.h"
 
+#include "blank_words.h"
 #include "console_script.h"
 #include "game_setting_warnings.h"
 
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <vector>
 
 namespace bindsmith {
 namespace {
@@ -28,25 +30,21 @@ std::string_view valueOf(const GameSettingValues& values, std::string_view setti
                               : std::string_view();
 }
 
-// "R G B": three numbers, each read as the game reads it and held to 0..255.
+// "R G B": three numbers, each read as the game reads it and held to 0..255;
+// further words are not read.
 void readColour(std::string_view text, CrosshairLook& look)
 {
+    const std::vector<std::string_view> words = blankSeparatedWords(text);
     std::array<int, 3> channels{};
-    std::size_t found = 0;
-    std::size_t at = 0;
-    while (at < text.size() && found < channels.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) {
-            const GameNumberReading number = readGameNumber(text.substr(at, end - at));
-            if (!number.digits)
-                return;
-            channels[found++] = gameColourChannel(number);
-        }
-        at = end + 1;
+    if (words.size() < channels.size())
+        return;
+    for (std::size_t at = 0; at < channels.size(); ++at) {
+        const GameNumberReading number = readGameNumber(words[at]);
+        if (!number.digits)
+            return;
+        channels[at] = gameColourChannel(number);
     }
-    if (found == channels.size())
-        std::tie(look.red, look.green, look.blue)
-            = std::tuple(channels[0], channels[1], channels[2]);
+    std::tie(look.red, look.green, look.blue) = std::tuple(channels[0], channels[1], channels[2]);
 }
 
 } // namespace

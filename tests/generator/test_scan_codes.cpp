@@ -22,11 +22,6 @@ std::span<const ScanCodeKey> tableOf(Platform platform)
     return platform == Platform::X11 ? x11KeyCodes() : windowsScanCodes();
 }
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A key's place: what it is, the codes the two systems report for it, and
 // the game's name of the key there (none for a key the game cannot bind).
 struct Place {
@@ -126,7 +121,7 @@ void TestScanCodes::keyAtCode()
     QFETCH(QString, key);
     const auto found = keyOfScanCode(tableOf(platform), code);
     QVERIFY(found.has_value());
-    QCOMPARE(qs(*found), key);
+    QCOMPARE(QString::fromUtf8(*found), key);
 }
 
 void TestScanCodes::refusedCodes_data()
@@ -166,8 +161,8 @@ void TestScanCodes::tablesNameGameKeysOnce()
     for (const ScanCodeKey& key : tableOf(platform)) {
         QVERIFY2(codes.insert(key.code).second, qPrintable(QString::number(key.code, 16)));
         const auto spelling = gameKeyName(key.key);
-        QVERIFY2(spelling.has_value(), qPrintable(qs(key.key)));
-        QCOMPARE(qs(*spelling), qs(key.key));
+        QVERIFY2(spelling.has_value(), qPrintable(QString::fromUtf8(key.key)));
+        QCOMPARE(QString::fromUtf8(*spelling), QString::fromUtf8(key.key));
     }
 }
 

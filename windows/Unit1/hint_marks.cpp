@@ -108,8 +108,7 @@ void HintMarks::show(const ScriptKeys& keys)
     bool pagesChanged = false;
     for (Box& box : m_boxes) {
         const KeyHint* hint = keys.hintOf(box.control);
-        const QString reason
-            = hint ? hintText(*hint, QString::fromStdString(hint->written)) : QString();
+        const QString reason = hint ? hintText(*hint) : QString();
         if (reason == box.reason)
             continue;
         pagesChanged |= reason.isEmpty() != box.reason.isEmpty();

@@ -24,14 +24,14 @@ QString translated(const char* text) { return QCoreApplication::translate("KeyHi
 
 } // namespace
 
-QString hintText(const KeyHint& hint, const QString& text)
+QString hintText(const KeyHint& hint)
 {
     if (hint.unknownKey)
         return translated(QT_TRANSLATE_NOOP(
                               "KeyHints",
                               "The game knows no key %1: the script keeps the text as typed, "
                               "but its bind does nothing."))
-            .arg(quoted(text));
+            .arg(quoted(QString::fromStdString(hint.written)));
 
     QStringList reasons;
     const QString key = quoted(QString::fromUtf8(hint.key));

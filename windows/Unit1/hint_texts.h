@@ -7,8 +7,9 @@
 namespace bindsmith {
 
 // The reason a key box carries a hint, in the player's words: one sentence a
-// cause, naming the other boxes by page and label. `text` is the box's text.
-QString hintText(const KeyHint& hint, const QString& text);
+// cause, naming the other boxes by page and label; an unknown key as its bind
+// line carries it.
+QString hintText(const KeyHint& hint);
 
 // What a page's tab says when boxes on it carry a hint.
 QString pageHintText(int markedBoxes);

@@ -10,11 +10,6 @@
 namespace bindsmith::keymap {
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Captions come from the pages: an access-key mark in one is a character.
 QString asMenuText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
@@ -33,7 +28,7 @@ bool holdsKey(const QString& text, const MapKey& key)
 void fillKeyMenu(QMenu& menu, const MapKey& key, const std::vector<KeyActionGroup>& groups,
                  const KeyPutter& put)
 {
-    const QString name = qs(key.name);
+    const QString name = QString::fromUtf8(key.name);
     const QString title = QCoreApplication::translate("KeyboardMap", "Put on %1").arg(name);
     menu.setTitle(title);
     menu.setAccessibleName(title);
