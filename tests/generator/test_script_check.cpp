@@ -358,7 +358,6 @@ void TestScriptCheck::findingsStandOnTheEditorsLinesInOrder()
     }
 }
 
-QTEST_GUILESS_MAIN(TestScriptCheck)
 // Whatever the player types into a box the script carries as a value, a
 // comment or an echoed text (the game settings' boxes included), the script
 // Whrite config writes checks clean: the writer's quoting leaves no place
@@ -391,4 +390,5 @@ void TestScriptCheck::everyCarriedTextChecksClean()
     }
 }
 
+QTEST_GUILESS_MAIN(TestScriptCheck)
 #include "test_script_check.moc"

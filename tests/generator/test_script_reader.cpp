@@ -378,25 +378,29 @@ void TestScriptReader::consoleReadsCommands_data()
                                       << QStringList{R"(1:BIND "TAB" "+ShowScores")"};
     // The buffer's longest command: the character after it is dropped and
     // the rest, its quotes counted afresh, is a command of its own.
-    QTest::newRow("longest command kept whole")
-        << "echo" + QByteArray(1018, ' ') + "b" << QStringList{"1:echo b"};
+    const auto blanks = [](std::size_t count) { return QByteArray(qsizetype(count), ' '); };
+    const QByteArray echoToTheEnd = "echo" + blanks(kLongestConsoleCommand - 5);
+    QTest::newRow("longest command kept whole") << echoToTheEnd + "b" << QStringList{"1:echo b"};
     QTest::newRow("a longer command is cut")
-        << "echo" + QByteArray(1018, ' ') + "bxquit" << QStringList{"1:echo b", "1:quit"};
+        << echoToTheEnd + "bxquit" << QStringList{"1:echo b", "1:quit"};
     QTest::newRow("the rest counts its quotes afresh")
-        << "echo \"" + QByteArray(1017, 'a') + "x;quit\"" << QStringList{"1:echo", "1:quit\""};
+        << "echo \"" + QByteArray(qsizetype(kLongestConsoleCommand - 6), 'a') + "x;quit\""
+        << QStringList{"1:echo", "1:quit\""};
     QTest::newRow("the dropped character is the last")
-        << "echo" + QByteArray(1018, ' ') + "bc\nd" << QStringList{"1:echo b", "2:d"};
+        << echoToTheEnd + "bc\nd" << QStringList{"1:echo b", "2:d"};
     // The words: at most 80; a word of 515 characters or more ends them.
     QTest::newRow("eighty words at most")
-        << QByteArray("w").repeated(1) + QByteArray(" w").repeated(84)
-        << QStringList{"1:" + QStringList(QVector<QString>(80, "w")).join(' ')};
-    QTest::newRow("a word of 514 characters is kept")
-        << "echo " + QByteArray(514, 'a') + " b"
-        << QStringList{"1:echo " + QString(514, 'a') + " b"};
-    QTest::newRow("a word of 515 characters ends the words")
-        << "echo x " + QByteArray(515, 'a') + " b" << QStringList{"1:echo x"};
-    QTest::newRow("a quoted word of 515 characters too")
-        << "name \"" + QByteArray(515, 'a') + "\"" << QStringList{"1:name"};
+        << QByteArray("w") + QByteArray(" w").repeated(qsizetype(kMostConsoleWords) + 4)
+        << QStringList{
+               "1:" + QStringList(QVector<QString>(qsizetype(kMostConsoleWords), "w")).join(' ')};
+    const qsizetype longestWord = qsizetype(kTooLongConsoleWord) - 1;
+    QTest::newRow("the longest word is kept")
+        << "echo " + QByteArray(longestWord, 'a') + " b"
+        << QStringList{"1:echo " + QString(longestWord, 'a') + " b"};
+    QTest::newRow("a longer word ends the words")
+        << "echo x " + QByteArray(longestWord + 1, 'a') + " b" << QStringList{"1:echo x"};
+    QTest::newRow("a quoted longer word too")
+        << "name \"" + QByteArray(longestWord + 1, 'a') + "\"" << QStringList{"1:name"};
     QTest::newRow("empty text") << QByteArray() << QStringList{};
 }
 

@@ -5,11 +5,11 @@
 // list says so; it reads the editor's text as it is, edits included.
 #include "check_script_window.h"
 #include "editor_line_cut.h"
+#include "file_fixtures.h"
 #include "gui_fixture.h"
 #include "script_check.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -164,10 +164,7 @@ void TestCheckScript::aLongLineCutForDisplayCountsAsOne()
     while (longLine.size() <= EditorLineCut::kLongestWholeLine * 2)
         longLine += "wait;";
     const QString file = m_gui.path(QStringLiteral("long.cfg"));
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(longLine + "bind bar x\r\nbind foo x\r\n");
-    out.close();
+    bindsmith::testing::writeFile(file, longLine + "bind bar x\r\nbind foo x\r\n");
     m_gui.mainWindow().openStartingConfig(file);
     QVERIFY(editor().document()->blockCount() > 3);
     QVERIFY(open());
