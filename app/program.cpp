@@ -23,13 +23,12 @@ void prepareApplication()
 
 Program::Program()
     : m_translation(QLocale().uiLanguages())
-    , m_saveFolder(gameSaveFolder())
     , m_vipSettings(VipSettings::defaultFilePath(), AccessCodeScheme::interactive())
-    , m_windows({m_prompts, m_saveFolder}, m_vipSettings)
+    , m_windows(m_prompts, {gameSaveFolder, GameFolder::defaultSettingsFile()}, m_vipSettings)
 {
     m_prompts.setWindow(&m_windows.form1);
     // The game's folder holds its config.cfg and the player's scripts.
-    m_prompts.setStartFolder(m_saveFolder);
+    m_prompts.setStartFolder(m_windows.gameFolder.saveFolder());
 }
 
 void Program::showMainWindow() { showWindow(m_windows.form1); }

@@ -25,7 +25,6 @@ public:
 private:
     // First: every window and message looks its texts up in it.
     Translation m_translation;
-    QString m_saveFolder;
     QtPrompts m_prompts;
     VipSettings m_vipSettings;
     WindowSet m_windows;

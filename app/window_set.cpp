@@ -6,8 +6,10 @@
 
 namespace bindsmith {
 
-WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
-    : form1(setup, gameSettingValues)
+WindowSet::WindowSet(UserPrompts& prompts, GameFolderSetup gameFolderSetup,
+                     VipSettings& vipSettings)
+    : gameFolder(gameFolderSetup)
+    , form1({prompts, gameFolder, gameFolderSetup.byteWriter}, gameSettingValues)
     , m_form2([] { return std::make_unique<TForm2>(); })
     , m_aboutBox([] { return std::make_unique<TAboutBox>(); })
     , m_form4([this] {
@@ -16,9 +18,7 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
                          [this] { showWindow(form5()); });
         return vip;
     })
-    , m_form5([&vipSettings, &prompts = setup.prompts] {
-        return std::make_unique<TForm5>(vipSettings, prompts);
-    })
+    , m_form5([&vipSettings, &prompts] { return std::make_unique<TForm5>(vipSettings, prompts); })
     , m_keyboardMap([this] {
         auto map = std::make_unique<TKeyboardMap>();
         // The map reads the main window's keys and names its boxes as the
@@ -32,7 +32,7 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
         QObject::connect(&form1, &TForm1::scriptKeysChanged, map.get(), &TKeyboardMap::keysChanged);
         return map;
     })
-    , m_gameSettings([this, &prompts = setup.prompts] {
+    , m_gameSettings([this, &prompts] {
         // The values the main window writes, which Read choices from script
         // may change while the window is open.
         auto settings = std::make_unique<TGameSettings>(gameSettingValues, prompts);
@@ -49,9 +49,9 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
         QObject::connect(check.get(), &TCheckScript::lineChosen, &form1, &TForm1::showScriptLine);
         return check;
     })
-    , m_restoreBackup([this, &prompts = setup.prompts, writer = setup.byteWriter] {
+    , m_restoreBackup([this, &prompts, writer = gameFolderSetup.byteWriter] {
         // A copy put back may be the game folder's userconfig.cfg.
-        auto restore = std::make_unique<TRestoreBackup>(form1.backups(), prompts, writer);
+        auto restore = std::make_unique<TRestoreBackup>(gameFolder.backups(), prompts, writer);
         QObject::connect(restore.get(), &TRestoreBackup::restored, &form1,
                          &TForm1::refreshRunAtStart);
         return restore;
@@ -60,6 +60,22 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
     form1.setCompanions({&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings,
                          &m_checkScript, &m_restoreBackup});
     form1.setVipSettings(vipSettings);
+    QObject::connect(&form1, &TForm1::exitRequested, &form1, [this] { closeCompanions(); });
+}
+
+std::array<WindowOnDemand*, 8> WindowSet::companions()
+{
+    return {&m_form2,       &m_aboutBox,     &m_form4,       &m_form5,
+            &m_keyboardMap, &m_gameSettings, &m_checkScript, &m_restoreBackup};
+}
+
+void WindowSet::closeCompanions()
+{
+    for (const WindowOnDemand* companion : companions()) {
+        // One never made was never shown.
+        if (QWidget* window = companion->ifMade())
+            window->close();
+    }
 }
 
 } // namespace bindsmith

@@ -6,25 +6,33 @@
 #include "form2.h"
 #include "form4.h"
 #include "form5.h"
+#include "game_folder.h"
 #include "game_settings_window.h"
 #include "keyboard_map.h"
 #include "restore_window.h"
 #include "window_on_demand.h"
 
+#include <array>
+
 namespace bindsmith {
 
 class VipSettings;
 
-// The program's windows, alive until the program ends. The main window is
-// made at once; each of the others (the help window, the About box, the VIP
-// window, the password changer, the keyboard map, the game settings and the
-// check of the script)
-// hidden, the first time it is asked for: when its command shows it, or when
-// a test looks at it.
+// The program's windows, alive until the program ends, and the game folder
+// they work on. The main window is made at once; each of the others (the
+// help window, the About box, the VIP window, the password changer, the
+// keyboard map, the game settings, the check of the script and the kept
+// copies) hidden, the first time it is asked for: when its command shows it,
+// or when a test looks at it. File > Exit closes them all.
 class WindowSet final {
 public:
-    WindowSet(const Form1Setup& setup, VipSettings& vipSettings);
+    // The prompts answer for every window; the game folder's writer writes
+    // Save's and Restore's bytes too.
+    WindowSet(UserPrompts& prompts, GameFolderSetup gameFolderSetup, VipSettings& vipSettings);
 
+    // The game folder in use and what hangs on it: the main window and the
+    // Restore window work on it.
+    GameFolder gameFolder;
     // The values the script gives the game's settings: the main window
     // writes and reads them, the Game settings window shows and changes them.
     GameSettingValues gameSettingValues;
@@ -40,6 +48,10 @@ public:
     TRestoreBackup& restoreBackup() { return m_restoreBackup.get(); }
 
 private:
+    // Every window but the main one, in the one list File > Exit closes.
+    std::array<WindowOnDemand*, 8> companions();
+    void closeCompanions();
+
     MadeOnDemand<TForm2> m_form2;
     MadeOnDemand<TAboutBox> m_aboutBox;
     MadeOnDemand<TForm4> m_form4;

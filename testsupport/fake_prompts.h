@@ -22,7 +22,11 @@ public:
     std::deque<bool> answers;
     std::deque<std::optional<QString>> filesToOpen;
     std::deque<std::optional<QString>> filesToSave;
+    // The folders the game folder's dialog answers with, in turn.
+    std::deque<std::optional<QString>> gameFolders;
     int openDialogsShown = 0;
+    int folderDialogsShown = 0;
+    QString folderDialogStart; // where the last game folder's dialog started
     int saveDialogsShown = 0;
     QString startFolder; // the last one set
 
@@ -51,6 +55,13 @@ public:
     {
         ++saveDialogsShown;
         return next(filesToSave);
+    }
+
+    std::optional<QString> chooseGameFolder(const QString& start) override
+    {
+        ++folderDialogsShown;
+        folderDialogStart = start;
+        return next(gameFolders);
     }
 
 private:

@@ -58,6 +58,14 @@ public:
     // Whether the windows find the game running: never, unless a test says
     // so, whatever runs on the machine.
     bool gameRuns = false;
+    // The program's settings file, where the chosen game folder is kept:
+    // inside the temporary folder, so that a build() after reset() is the
+    // program's next start.
+    QString settingsFile = QStringLiteral("settings.ini");
+    // How the program looks for the game when none was chosen; empty: the
+    // save folder build() was given. A test may put the program's own
+    // search here, with a home folder of its own.
+    std::function<QString()> findGame;
 
     // Builds the windows. The save folder is `saveFolder` inside the
     // temporary folder (the temporary folder itself when empty), created
@@ -67,17 +75,24 @@ public:
         if (!saveFolder.isEmpty() && create)
             QDir(folder.path()).mkpath(saveFolder);
         vipSettings = std::make_unique<VipSettings>(path(vipSettingsFile), accessCodeScheme);
-        windows = std::make_unique<WindowSet>(mainWindowSetup(saveFolder), *vipSettings);
+        windows = std::make_unique<WindowSet>(prompts, gameFolderSetup(saveFolder), *vipSettings);
         if (makeAllPages)
             windows->form1.makeAllPages();
     }
 
-    // What build() gives the main window: these prompts, the save folder
-    // `saveFolder` inside the temporary folder, and this fixture's writer.
-    // For the rare test that needs a main window outside the window set.
-    Form1Setup mainWindowSetup(const QString& saveFolder = {})
+    // What build() gives the game folder: the save folder `saveFolder`
+    // inside the temporary folder as the one found, the settings file, the
+    // backups' folder, this fixture's writer and its answer whether the game
+    // runs. Also for the rare test that needs a main window outside the
+    // window set, with a GameFolder of its own.
+    GameFolderSetup gameFolderSetup(const QString& saveFolder = {})
     {
-        Form1Setup setup{prompts, path(saveFolder) + u'/'};
+        GameFolderSetup setup;
+        if (findGame)
+            setup.findGame = findGame;
+        else
+            setup.findGame = [found = QString(path(saveFolder) + u'/')] { return found; };
+        setup.settingsFile = path(settingsFile);
         setup.backupFolder = backups.path();
         setup.gameRunning = [this] { return gameRuns; };
         setup.byteWriter

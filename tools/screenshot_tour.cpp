@@ -287,13 +287,14 @@ int main(int argc, char* argv[])
                             AccessCodeScheme::interactive());
     QtPrompts prompts;
     // The copies the restore window lists are the tour's own, not the user's.
-    Form1Setup setup{prompts, QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\")};
+    GameFolderSetup setup{[] { return QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\"); },
+                          settingsFolder.filePath(QStringLiteral("settings.ini"))};
     setup.backupFolder = settingsFolder.filePath(QStringLiteral("backups"));
     {
         BackupStore backups(setup.backupFolder);
         keepSampleCopies(backups, settingsFolder.filePath(QStringLiteral("home/player")));
     }
-    WindowSet windows(setup, vipSettings);
+    WindowSet windows(prompts, setup, vipSettings);
     prompts.setWindow(&windows.form1);
     windows.form1.standartt(); // every page with its standard choices
 

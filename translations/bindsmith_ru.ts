@@ -559,6 +559,10 @@
         <source>Restore from a &amp;backup…</source>
         <translation>Восстановить из &amp;копии…</translation>
     </message>
+    <message>
+        <source>Choose &amp;game folder…</source>
+        <translation>Выбрать &amp;папку игры…</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1273,6 +1277,13 @@
     </message>
 </context>
 <context>
+    <name>QtPrompts</name>
+    <message>
+        <source>Choose game folder</source>
+        <translation>Выбор папки игры</translation>
+    </message>
+</context>
+<context>
     <name>bindsmith::KeyCaptureDialog</name>
     <message>
         <source>Press a key</source>
@@ -1453,6 +1464,34 @@
     <message>
         <source>Left out of these texts what the game would not take inside a word (double quotes, line ends, control characters): %1</source>
         <translation>Из этих текстов убрано то, чего игра не примет внутри слова (кавычки, концы строк, управляющие символы): %1</translation>
+    </message>
+    <message>
+        <source>No game folder found: File &gt; Choose game folder…</source>
+        <translation>Папка игры не найдена: Файл &gt; Выбрать папку игры…</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Папка игры: %1</translation>
+    </message>
+    <message>
+        <source>%1, the game folder chosen before, is not there now.</source>
+        <translation>Выбранной раньше папки игры %1 сейчас нет.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 — не папка.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read, so the game cannot be looked for in it.</source>
+        <translation>Папку %1 нельзя прочитать, поэтому игру в ней не найти.</translation>
+    </message>
+    <message>
+        <source>%1 is not a game folder: it holds no liblist.gam, nor a cstrike or czero folder holding one. Choose the game&apos;s mod folder (such as cstrike) or the folder the game is installed in.</source>
+        <translation>%1 — не папка игры: в ней нет ни liblist.gam, ни папки cstrike или czero с этим файлом. Выберите папку мода игры (например, cstrike) или папку, в которую установлена игра.</translation>
+    </message>
+    <message>
+        <source>The program uses %1 now, but could not keep the choice for its next start, which looks for the game again.</source>
+        <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "window_operations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -132,6 +133,25 @@ bool QtPrompts::confirm(const QString& text)
 std::optional<QString> QtPrompts::chooseFileToOpen() { return choose(openDialog(), m_lastOpened); }
 
 std::optional<QString> QtPrompts::chooseFileToSave() { return choose(saveDialog(), m_lastSaved); }
+
+std::optional<QString> QtPrompts::chooseGameFolder(const QString& startFolder)
+{
+    if (!m_folderDialog) {
+        m_folderDialog = new QFileDialog(
+            m_window, QCoreApplication::translate("QtPrompts", "Choose game folder"));
+        m_folderDialog->setObjectName(QStringLiteral("GameFolderDialog"));
+        m_folderDialog->setFileMode(QFileDialog::Directory);
+        m_folderDialog->setOption(QFileDialog::ShowDirsOnly);
+        m_folderDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_folderDialog->setSizeGripEnabled(true);
+    }
+    // The folder in use when it is there, else where the dialog was left.
+    if (!startFolder.isEmpty() && QFileInfo(startFolder).isDir())
+        m_folderDialog->setDirectory(startFolder);
+    if (m_folderDialog->exec() != QDialog::Accepted || m_folderDialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(m_folderDialog->selectedFiles().constFirst());
+}
 
 std::optional<QString> QtPrompts::choose(QFileDialog& dialog, QString& lastPath)
 {

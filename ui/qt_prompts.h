@@ -13,7 +13,7 @@ namespace bindsmith {
 
 // The real prompts: QMessageBox and the system's file dialogs. The two file
 // dialogs live as long as their window and each offers the path last chosen
-// in it the next time it opens.
+// in it the next time it opens; so does the game folder's.
 class QtPrompts final : public UserPrompts {
 public:
     QtPrompts();
@@ -30,6 +30,7 @@ public:
     bool confirm(const QString& text) override;
     std::optional<QString> chooseFileToOpen() override;
     std::optional<QString> chooseFileToSave() override;
+    std::optional<QString> chooseGameFolder(const QString& startFolder) override;
 
 private:
     QFileDialog& openDialog();
@@ -39,6 +40,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QFileDialog> m_openDialog;
     QPointer<QFileDialog> m_saveDialog;
+    QPointer<QFileDialog> m_folderDialog;
     QString m_startFolder;
     QString m_lastOpened;
     QString m_lastSaved;

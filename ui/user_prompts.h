@@ -24,6 +24,9 @@ public:
     // the player cancels.
     virtual std::optional<QString> chooseFileToOpen() = 0;
     virtual std::optional<QString> chooseFileToSave() = 0;
+    // The folder chosen as the game's, starting in `startFolder` when it is
+    // there; nothing when the player cancels.
+    virtual std::optional<QString> chooseGameFolder(const QString& startFolder) = 0;
     // Where both file choices start until the player has chosen a file in
     // them; a folder that does not exist is passed over.
     virtual void setStartFolder(const QString& folder) = 0;

@@ -101,7 +101,8 @@ void TestRunAtStart::fileMenuHoldsTheNewItems()
     for (const QAction* item : file->actions())
         items.append(QString(item->text()).remove(u'&'));
     QCOMPARE(items, (QStringList{QStringLiteral("Open config"), QStringLiteral("Save config"),
-                                 kRunAtStart, kRestore, QStringLiteral("Exit")}));
+                                 QStringLiteral("Choose game folder…"), kRunAtStart, kRestore,
+                                 QStringLiteral("Exit")}));
     QVERIFY(game.runAtStart().isCheckable());
     QVERIFY(!game.runAtStart().isChecked());
     QVERIFY(!game.menuAction(kRestore)->isCheckable());
@@ -180,7 +181,8 @@ void TestRunAtStart::tickThenUntick()
     QVERIFY(game.prompts.messages.isEmpty());
     QVERIFY(game.prompts.errors.isEmpty());
     // The game's own settings were kept before the first tick.
-    QVERIFY(game.mainWindow().backups().holdsCopyOf(game.gameFile(QStringLiteral("config.cfg"))));
+    QVERIFY(game.windows->gameFolder.backups().holdsCopyOf(
+        game.gameFile(QStringLiteral("config.cfg"))));
 }
 
 void TestRunAtStart::aLineOfThePlayersStays()
@@ -255,9 +257,9 @@ void TestRunAtStart::savesKeepACopyOfWhatTheyReplace()
     Game game;
     const QString script = game.saveOverAnOldScript("the old script\r\n");
     QVERIFY(readAll(script) != "the old script\r\n");
-    std::vector<BackupCopy> copies = game.mainWindow().backups().copies();
+    std::vector<BackupCopy> copies = game.windows->gameFolder.backups().copies();
     QCOMPARE(copies.size(), std::size_t(1));
-    QCOMPARE(game.mainWindow().backups().bytesOf(copies[0]).bytes,
+    QCOMPARE(game.windows->gameFolder.backups().bytesOf(copies[0]).bytes,
              QByteArray("the old script\r\n"));
 
     // Save config over another file; a new file needs no copy.
@@ -267,7 +269,7 @@ void TestRunAtStart::savesKeepACopyOfWhatTheyReplace()
     game.mainWindow().N4Click();
     game.prompts.filesToSave.push_back(game.path(QStringLiteral("new.cfg")));
     game.mainWindow().N4Click();
-    copies = game.mainWindow().backups().copies();
+    copies = game.windows->gameFolder.backups().copies();
     QCOMPARE(copies.size(), std::size_t(2));
     QCOMPARE(copies[0].source, QFileInfo(other).absoluteFilePath());
     QVERIFY(game.prompts.questions.isEmpty());
@@ -330,7 +332,9 @@ void TestRunAtStart::restoreWindowPutsACopyBack()
     // The saved script was kept first, and is listed on top: the restore can
     // be undone.
     QCOMPARE(list.topLevelItemCount(), 2);
-    QCOMPARE(game.mainWindow().backups().bytesOf(game.mainWindow().backups().copies()[0]).bytes,
+    QCOMPARE(game.windows->gameFolder.backups()
+                 .bytesOf(game.windows->gameFolder.backups().copies()[0])
+                 .bytes,
              saved);
 
     // A copy of userconfig.cfg put back changes the tick.

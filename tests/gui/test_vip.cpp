@@ -225,7 +225,8 @@ void TestVip::withoutSettingsNothingIsRevealed()
     // The window set always hands the main window its VIP settings; only a
     // main window on its own, from the same setup, can be without them.
     GameSettingValues gameSettings;
-    TForm1 window(m_set.mainWindowSetup(), gameSettings);
+    GameFolder gameFolder(m_set.gameFolderSetup());
+    TForm1 window({m_set.prompts, gameFolder}, gameSettings);
     auto* name = GuiFixture::findIn<QLineEdit>(window, QStringLiteral("Edit1"));
     QTest::keyClicks(name, QStringLiteral("pyxle"));
     QCOMPARE(name->text(), QStringLiteral("pyxle"));

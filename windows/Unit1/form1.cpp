@@ -70,6 +70,9 @@ const MenuItem menuItems[] = {
      QKeyCombination(Qt::CTRL, Qt::Key_O), &TForm1::N3Click},
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "N4", QT_TRANSLATE_NOOP("Form1", "Save config"),
      QKeyCombination(Qt::CTRL, Qt::Key_S), &TForm1::N4Click},
+    {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "ChooseGameFolder1",
+     QT_TRANSLATE_NOOP("Form1", "Choose &game folder…"), QKeyCombination(),
+     &TForm1::ChooseGameFolder1Click},
     {"N2", QT_TRANSLATE_NOOP("Form1", "&File"), "RunAtStart1",
      QT_TRANSLATE_NOOP("Form1", "&Run at every game start"), QKeyCombination(),
      &TForm1::RunAtStart1Click, true},
@@ -143,12 +146,8 @@ QString menuTextOf(const char* text) { return QCoreApplication::translate("Form1
 TForm1::TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* parent)
     : QMainWindow(parent)
     , m_prompts(setup.prompts)
-    , m_saveFolder(std::move(setup.saveFolder))
-    , m_gameRunning(std::move(setup.gameRunning))
-    , m_document(std::make_unique<ConfigDocument>(setup.byteWriter))
-    , m_backups(std::make_unique<BackupStore>(std::move(setup.backupFolder)))
-    , m_startup(
-          std::make_unique<StartupConfig>(m_saveFolder, *m_backups, std::move(setup.byteWriter)))
+    , m_gameFolder(setup.gameFolder)
+    , m_document(std::make_unique<ConfigDocument>(std::move(setup.byteWriter)))
     , m_gameSettings(gameSettings)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -157,6 +156,7 @@ TForm1::TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* paren
 
     buildMenu();
     buildControls();
+    buildGameFolderLine();
     refreshRunAtStart();
     applyMainWindowLook(*this);
     buildHints();
@@ -183,6 +183,7 @@ void TForm1::keepEveryControlInSight(QSize startClient)
         if (const auto* widget = qobject_cast<const QWidget*>(m_controls.find(item.name)))
             everyControl |= widget->geometry();
     }
+    everyControl |= m_gameFolderLine->geometry();
     const QRect shown = everyControl.intersected(QRect(QPoint(0, 0), startClient));
     centralWidget()->setMinimumSize(shown.right() + 1, shown.bottom() + 1);
 }
@@ -352,13 +353,7 @@ void TForm1::About1Click() { Button3Click(); }
 void TForm1::Exit1Click()
 {
     close();
-    for (const WindowOnDemand* companion :
-         {m_companions.help, m_companions.vipPasswordChanger, m_companions.vip,
-          m_companions.keyboardMap, m_companions.gameSettings, m_companions.restoreBackup}) {
-        // One never made was never shown.
-        if (QWidget* window = companion ? companion->ifMade() : nullptr)
-            window->close();
-    }
+    Q_EMIT exitRequested();
 }
 
 void TForm1::Standart1Click() { standartt(); }

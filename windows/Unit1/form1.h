@@ -1,10 +1,8 @@
 #pragma once
 
 #include "access_code_check.h"
-#include "backup_store.h"
 #include "byte_writer.h"
 #include "form_controls.h"
-#include "game_process.h"
 #include "game_settings.h"
 #include "key_actions.h"
 #include "script_keys.h"
@@ -22,13 +20,14 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace bindsmith {
 
 class ConfigDocument;
-class StartupConfig;
+class GameFolder;
 class EditorLineCut;
 class EditorTextMirror;
 class ScriptEditor;
@@ -39,15 +38,12 @@ class VipSettings;
 // What the main window is given by whoever builds it.
 struct Form1Setup {
     UserPrompts& prompts; // message boxes, error boxes and file choices
-    QString saveFolder;   // the game folder that Save writes into
+    // The game folder Save writes into, with its userconfig.cfg, the kept
+    // copies and whether the game runs.
+    GameFolder& gameFolder;
     // Puts the bytes of Save and Save config into their file: the file
     // system's, or a test's that fails part-way, as a full disk does.
     ByteWriter byteWriter = writeBytes;
-    // Where the copies of the files the program replaces are kept.
-    QString backupFolder = BackupStore::defaultFolder();
-    // Whether the game runs, which ticking and Save say more about: the
-    // system's list of processes, or a test's answer.
-    GameRunningCheck gameRunning = gameIsRunning;
 };
 
 // The other windows of the program, which the main window's commands show
@@ -111,13 +107,13 @@ public:
     void RunAtStart1Click();
     // File > Restore from a backup…
     void Restore1Click();
+    // File > Choose game folder…
+    void ChooseGameFolder1Click();
     void Edit6Change(); // any change of the config name
 
     // Works out again whether the game folder's userconfig.cfg runs the
     // script, and ticks Run at every game start so.
     void refreshRunAtStart();
-    // The copies of the files the program replaces.
-    BackupStore& backups() { return *m_backups; }
 
     // Opens the script the program was started with, as File > Open config
     // opens a chosen one, and shows it on the Edit page; from then on the
@@ -164,6 +160,8 @@ Q_SIGNALS:
     void gameSettingsRead();
     // Options > Check script asks for the script to be checked as it is now.
     void scriptCheckRequested();
+    // File > Exit: the program's other windows are to close too.
+    void exitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -174,6 +172,9 @@ private:
     void buildControls();
     void keepEveryControlInSight(QSize startClient);
     void buildMenu();
+    // The line under the notebook that names the game folder in use.
+    void buildGameFolderLine();
+    void gameFolderChanged();
     // Gives a control just made its handler, its part in the hints and the
     // state it starts in.
     void controlMade(std::string_view name, QWidget& widget);
@@ -204,15 +205,13 @@ private:
     EditorTextMirror& editorText() const;
 
     UserPrompts& m_prompts;
-    QString m_saveFolder;
-    GameRunningCheck m_gameRunning;
+    GameFolder& m_gameFolder;
     CompanionWindows m_companions;
     FormControls m_controls;
     std::unique_ptr<FormBuilder> m_builder;
     bool m_painted = false; // the window has been on the screen
     std::unique_ptr<ConfigDocument> m_document;
-    std::unique_ptr<BackupStore> m_backups;
-    std::unique_ptr<StartupConfig> m_startup; // the game folder's userconfig.cfg
+    QLabel* m_gameFolderLine = nullptr; // a child of the window
     // Both owned by the editor's document, once made.
     EditorLineCut* m_lineCut = nullptr;
     EditorTextMirror* m_editorText = nullptr;

@@ -6,6 +6,7 @@
 #include "editor_line_cut.h"
 #include "editor_text_mirror.h"
 #include "file_failure.h"
+#include "game_folder.h"
 #include "game_process.h"
 #include "window_operations.h"
 
@@ -51,12 +52,12 @@ void TForm1::Button7Click()
     // One read of the name: the boxes below are modal, so it cannot change
     // while they are open.
     const QString name = QString::fromStdString(m_controls.text("Edit6"));
-    const QString path = m_saveFolder + name + QStringLiteral(".cfg");
+    const QString path = m_gameFolder.saveFolder() + name + QStringLiteral(".cfg");
     if (!isPlainFileName(name)) {
         m_prompts.showError(failureText(FileFailure::CannotCreate, path));
         return;
     }
-    GameProcessLookup game(m_gameRunning); // looked for while the file is written
+    GameProcessLookup game(m_gameFolder.gameRunning()); // looked for while the file is written
     if (!saveEditorTo(path))
         return;
     refreshRunAtStart(); // the script is there now

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "file_failure.h"
+#include "game_folder.h"
 #include "game_process.h"
 #include "home_folder.h"
 #include "no_copy_question.h"
@@ -43,22 +44,22 @@ void TForm1::refreshRunAtStart()
     auto* item = qobject_cast<QAction*>(m_controls.find("RunAtStart1"));
     const QString name = QString::fromStdString(m_controls.text("Edit6"));
     const std::optional<QByteArray> scriptFile = StartupConfig::scriptFileOf(name);
-    item->setChecked(scriptFile && m_startup->linesFor(*scriptFile).runsScript());
+    item->setChecked(scriptFile && m_gameFolder.startupConfig().linesFor(*scriptFile).runsScript());
 }
 
 bool TForm1::keepCopyBeforeReplacing(const QString& path)
 {
-    return keepCopyOrAsk(*m_backups, path, noCopyQuestionTo(m_prompts));
+    return keepCopyOrAsk(m_gameFolder.backups(), path, noCopyQuestionTo(m_prompts));
 }
 
 void TForm1::RunAtStart1Click()
 {
     // Looked for while the file is written; the answer is waited for only
     // briefly, and missing it only leaves out a sentence.
-    GameProcessLookup game(m_gameRunning);
+    GameProcessLookup game(m_gameFolder.gameRunning());
     const QString name = QString::fromStdString(m_controls.text("Edit6"));
     const std::optional<QByteArray> scriptFile = StartupConfig::scriptFileOf(name);
-    if (scriptFile && m_startup->linesFor(*scriptFile).runsScript())
+    if (scriptFile && m_gameFolder.startupConfig().linesFor(*scriptFile).runsScript())
         untickRunAtStart(name, *scriptFile);
     else if (!scriptFile)
         m_prompts.showMessage(tr("The game cannot run %1.cfg at its start: the system's code page "
@@ -107,42 +108,44 @@ void TForm1::tickRunAtStart(const QString& name, const QByteArray& scriptFile)
         return;
     }
     if (!isPlainFileName(name)
-        || !QFileInfo(m_saveFolder + name + QStringLiteral(".cfg")).isFile()) {
+        || !QFileInfo(m_gameFolder.saveFolder() + name + QStringLiteral(".cfg")).isFile()) {
         m_prompts.showMessage(tr("Save the script into the game's folder first (Save on the Edit "
                                  "page), then tick Run at every game start."));
         return;
     }
-    const StartupConfig::Change change = m_startup->tick(scriptFile, noCopyQuestionTo(m_prompts));
+    const StartupConfig::Change change
+        = m_gameFolder.startupConfig().tick(scriptFile, noCopyQuestionTo(m_prompts));
     using Outcome = StartupConfig::Change::Outcome;
     if (change.outcome == Outcome::Failed)
-        m_prompts.showError(
-            failureText(change.failure.value_or(FileFailure::CannotCreate), m_startup->filePath()));
+        m_prompts.showError(failureText(change.failure.value_or(FileFailure::CannotCreate),
+                                        m_gameFolder.startupConfig().filePath()));
     else if (change.outcome == Outcome::Written)
         m_prompts.showMessage(tr("The game now runs %1.cfg at every start, after its own "
                                  "settings: two lines at the end of %2 run it and say so in the "
                                  "console. Untick Run at every game start to take them away.")
-                                  .arg(name, shown(m_startup->filePath())));
+                                  .arg(name, shown(m_gameFolder.startupConfig().filePath())));
 }
 
 void TForm1::untickRunAtStart(const QString& name, const QByteArray& scriptFile)
 {
-    const StartupConfig::Change change = m_startup->untick(scriptFile, noCopyQuestionTo(m_prompts));
+    const StartupConfig::Change change
+        = m_gameFolder.startupConfig().untick(scriptFile, noCopyQuestionTo(m_prompts));
     if (change.outcome == StartupConfig::Change::Outcome::Failed) {
-        m_prompts.showError(
-            failureText(change.failure.value_or(FileFailure::CannotCreate), m_startup->filePath()));
+        m_prompts.showError(failureText(change.failure.value_or(FileFailure::CannotCreate),
+                                        m_gameFolder.startupConfig().filePath()));
         return;
     }
     if (change.outcome != StartupConfig::Change::Outcome::Declined
-        && m_startup->linesFor(scriptFile).playersOwn)
+        && m_gameFolder.startupConfig().linesFor(scriptFile).playersOwn)
         m_prompts.showMessage(tr("A line of your own in %1 runs %2.cfg too. It stays, so the game "
                                  "still runs the script at every start.")
-                                  .arg(shown(m_startup->filePath()), name));
+                                  .arg(shown(m_gameFolder.startupConfig().filePath()), name));
 }
 
 QString TForm1::savedWhileGameRuns(const QString& name)
 {
     const std::optional<QByteArray> scriptFile = StartupConfig::scriptFileOf(name);
-    if (scriptFile && m_startup->linesFor(*scriptFile).runsScript())
+    if (scriptFile && m_gameFolder.startupConfig().linesFor(*scriptFile).runsScript())
         return tr("The game is running: the script runs at its next start, or now after exec "
                   "%1.cfg in its console.")
             .arg(name);
