@@ -558,14 +558,15 @@ void TestMainWindow::exitClosesEveryWindow()
 {
     WindowSet& windows = *m_set.windows;
     QWidget* const companions[]
-        = {&windows.form2(), &windows.aboutBox(), &windows.form4(), &windows.form5()};
+        = {&windows.form2(),       &windows.aboutBox(),     &windows.form4(),
+           &windows.form5(),       &windows.keyboardMap(),  &windows.gameSettings(),
+           &windows.checkScript(), &windows.restoreBackup()};
     for (QWidget* companion : companions)
         companion->show();
     QVERIFY(m_set.trigger(QStringLiteral("Exit")));
     QVERIFY(!window().isVisible());
-    QVERIFY(!windows.form2().isVisible());
-    QVERIFY(!windows.form4().isVisible());
-    QVERIFY(!windows.form5().isVisible());
+    for (const QWidget* companion : companions)
+        QVERIFY2(!companion->isVisible(), qPrintable(companion->objectName()));
 }
 
 void TestMainWindow::tabWalksTheControlPageInOrder()
