@@ -2,7 +2,9 @@
 // 1 MiB userconfig.cfg beside QSaveFile writing the same bytes, the tick's
 // refresh when the main window becomes active again with the file unchanged,
 // and the Restore from a backup window's first show with 500 copies kept,
-// beside a bare list of the same rows.
+// beside a bare list of the same rows; File > Choose game folder… of a local
+// folder to the painted line that names it, beside a label's new text
+// painted.
 //
 //   build/bench/bench/bench_startup
 #include "backup_store.h"
@@ -12,7 +14,10 @@
 #include "save_file_floor.h"
 #include "startup_config.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSaveFile>
@@ -181,5 +186,60 @@ void restoreWindowFloor(benchmark::State& state)
     }
 }
 BENCHMARK(restoreWindowFloor)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Two games installed by hand, each a top folder with its cstrike.
+QStringList installTwoGames(const bindsmith::testing::GuiFixture& gui)
+{
+    QStringList tops;
+    for (const QString& top : {QStringLiteral("Games/CS one"), QStringLiteral("Games/CS two")}) {
+        QDir().mkpath(gui.path(top + QStringLiteral("/cstrike")));
+        write(gui.path(top + QStringLiteral("/cstrike/liblist.gam")), "game \"Counter-Strike\"\n");
+        tops.append(gui.path(top));
+    }
+    return tops;
+}
+
+// File > Choose game folder…, the two games in turn, from the menu item to
+// the line that names the new folder painted: the folder looked at, kept in
+// the settings, Run at every game start worked out again, the line set.
+void chooseGameFolderToTheLine(benchmark::State& state)
+{
+    bindsmith::testing::GuiFixture gui;
+    gui.build(QStringLiteral("cstrike"));
+    const QStringList tops = installTwoGames(gui);
+    gui.find<QLineEdit>(QStringLiteral("Edit6"))->setText(QStringLiteral("bindsmith"));
+    if (!gui.showMainWindow())
+        qFatal("the main window never showed");
+    auto* line = gui.find<QLabel>(QStringLiteral("GameFolderLine"));
+    QAction* item = gui.menuAction(QStringLiteral("Choose game folder…"));
+    int turn = 0;
+    for (auto _ : state) {
+        const QString top = tops.at(++turn % 2);
+        gui.prompts.gameFolders.emplace_back(top);
+        item->trigger();
+        line->repaint();
+        if (!line->toolTip().contains(QDir::toNativeSeparators(top)))
+            state.SkipWithError("the line does not name the folder");
+    }
+}
+BENCHMARK(chooseGameFolderToTheLine)->Unit(benchmark::kMillisecond);
+
+// The toolkit's floor: a label in a window given the same line's text and
+// painted.
+void gameFolderLineFloor(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(901, 535);
+    auto* line = new QLabel(&window);
+    line->setGeometry(16, 489, 869, 20);
+    window.show();
+    waitForFirstPaint(window);
+    int turn = 0;
+    for (auto _ : state) {
+        line->setText(QStringLiteral("Game folder: /tmp/Games/CS %1/cstrike").arg(++turn % 2));
+        line->repaint();
+    }
+}
+BENCHMARK(gameFolderLineFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

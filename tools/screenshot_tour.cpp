@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -266,6 +267,44 @@ bool pictureKeyMenu(WindowSet& windows, const QString& path)
     return saved;
 }
 
+// The main window naming a game folder chosen by hand, with the File menu
+// open on Choose game folder…, as the screen shows them together. The game
+// lies under a folder of a steady name, so that the picture is the same
+// every run.
+bool pictureGameFolder(WindowSet& windows, const QString& path)
+{
+    QDir games(QDir::tempPath() + QStringLiteral("/bindsmith-tour"));
+    const QString top = games.filePath(QStringLiteral("Games/Counter-Strike 1.6"));
+    QDir().mkpath(top + QStringLiteral("/cstrike"));
+    QFile(top + QStringLiteral("/cstrike/liblist.gam")).open(QIODevice::WriteOnly);
+    windows.gameFolder.choose(top);
+    mainWindowPage(windows, "tab3");
+    windows.form1.raise();
+    QApplication::processEvents();
+    auto* file = windows.form1.findChild<QMenu*>(QStringLiteral("N2"));
+    auto* bar = windows.form1.menuBar();
+    file->popup(bar->mapToGlobal(bar->actionGeometry(file->menuAction()).bottomLeft()));
+    file->setActiveAction(windows.form1.findChild<QAction*>(QStringLiteral("ChooseGameFolder1")));
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    const QRect window = windows.form1.geometry();
+    const QRect shown = window.united(file->geometry());
+    QPixmap picture(shown.size());
+    picture.fill(windows.form1.palette().color(QPalette::Window));
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(window.topLeft() - shown.topLeft(), windows.form1.grab());
+        painter.drawPixmap(file->geometry().topLeft() - shown.topLeft(), file->grab());
+    }
+    file->close();
+    games.removeRecursively();
+    const bool saved = picture.save(path);
+    if (!saved)
+        std::fprintf(stderr, "bindsmith_screenshots: cannot write %s\n", qPrintable(path));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -312,6 +351,8 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     }
     if (!pictureKeyMenu(windows, folder.filePath(QStringLiteral("keyboard-map-menu.png"))))
+        return 1;
+    if (!pictureGameFolder(windows, folder.filePath(QStringLiteral("game-folder.png"))))
         return 1;
     return pictureReadReport(windows, folder.filePath(QStringLiteral("read-choices.png"))) ? 0 : 1;
 }
