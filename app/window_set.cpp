@@ -6,7 +6,7 @@
 
 namespace bindsmith {
 
-WindowSet::WindowSet(UserPrompts& prompts, GameFolderSetup gameFolderSetup,
+WindowSet::WindowSet(UserPrompts& prompts, const GameFolderSetup& gameFolderSetup,
                      VipSettings& vipSettings)
     : gameFolder(gameFolderSetup)
     , form1({prompts, gameFolder, gameFolderSetup.byteWriter}, gameSettingValues)

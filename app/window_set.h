@@ -28,7 +28,8 @@ class WindowSet final {
 public:
     // The prompts answer for every window; the game folder's writer writes
     // Save's and Restore's bytes too.
-    WindowSet(UserPrompts& prompts, GameFolderSetup gameFolderSetup, VipSettings& vipSettings);
+    WindowSet(UserPrompts& prompts, const GameFolderSetup& gameFolderSetup,
+              VipSettings& vipSettings);
 
     // The game folder in use and what hangs on it: the main window and the
     // Restore window work on it.

@@ -214,7 +214,7 @@ void chooseGameFolderToTheLine(benchmark::State& state)
     QAction* item = gui.menuAction(QStringLiteral("Choose game folder…"));
     int turn = 0;
     for (auto _ : state) {
-        const QString top = tops.at(++turn % 2);
+        const QString& top = tops.at(++turn % 2);
         gui.prompts.gameFolders.emplace_back(top);
         item->trigger();
         line->repaint();

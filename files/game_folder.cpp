@@ -32,7 +32,9 @@ bool holdsModFile(const QString& folder) { return QFileInfo(folder + u'/' + kMod
 
 QString asFolder(const QString& path)
 {
-    return QDir::toNativeSeparators(QDir::cleanPath(path)) + QDir::separator();
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(path));
+    // A drive's or the system's root folder ends with its separator already.
+    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
 }
 
 QString keptFolder(const QString& settingsFile)
