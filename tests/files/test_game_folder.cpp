@@ -154,6 +154,9 @@ void TestGameFolder::unreadableFolderIsRefused()
 
 void TestGameFolder::symbolicLinkToTheGameIsTaken()
 {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shortcut on Windows, no symbolic link");
+#endif
     layOut(m_root->path(), {QStringLiteral("real/Half-Life/cstrike/liblist.gam")});
     const QString link = m_root->filePath(QStringLiteral("link to game"));
     if (!QFile::link(m_root->filePath(QStringLiteral("real/Half-Life")), link))

@@ -14,10 +14,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 using namespace bindsmith;
 using bindsmith::testing::GuiFixture;
 using bindsmith::testing::readAll;
@@ -208,6 +204,9 @@ void TestGameFolderChoice::awkwardFoldersAreTaken()
     program.gameRuns = gameRuns;
     QString chosen = program.installGame(top);
     if (throughLink) {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, no symbolic link");
+#endif
         const QString link = program.path(QStringLiteral("Link to the game"));
         if (!QFile::link(chosen, link))
             QSKIP("this system makes no symbolic links here");
@@ -238,7 +237,12 @@ void TestGameFolderChoice::readOnlyFolderIsTakenAndSaveSaysSo()
     const QString cstrike = top + QStringLiteral("/cstrike");
     program.choose(top);
     QVERIFY(QFile::setPermissions(cstrike, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool writable = QFileInfo(cstrike).isWritable();
+    // Whether the folder really refuses a new file, which permissions alone
+    // do not say for every user and system.
+    QFile probe(cstrike + QStringLiteral("/probe"));
+    const bool writable = probe.open(QIODevice::WriteOnly);
+    if (writable)
+        probe.remove();
     if (!writable) {
         program.saveScript(QStringLiteral("mine"));
     }
@@ -298,7 +302,6 @@ void TestGameFolderChoice::goneKeptFolderIsSaidOnceWithoutABox()
 void TestGameFolderChoice::lineLeavesEveryControlInPlace()
 {
     NoSteam program;
-    program.makeAllPages = false;
     const auto* line = program.find<QLabel>(QStringLiteral("GameFolderLine"));
     const QWidget& client = *program.mainWindow().centralWidget();
     QCOMPARE(line->parentWidget(), &client);
