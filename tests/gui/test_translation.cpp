@@ -324,7 +324,8 @@ void TestTranslation::lupdateFindsNoTextWithoutATranslation()
     QVERIFY(work.isValid());
     const QString fresh = work.filePath(QStringLiteral("fresh.ts"));
     QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                          QStringLiteral("none")};
+                          QStringLiteral("none"), QStringLiteral("-tr-function-alias"),
+                          QStringLiteral(BINDSMITH_LUPDATE_ALIASES)};
     const QStringList folders = QStringLiteral(BINDSMITH_TRANSLATED_FOLDERS).split(u',');
     for (const QString& folder : folders)
         arguments << QStringLiteral("-I") << folder;
