@@ -136,6 +136,8 @@ std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile)
     return std::nullopt;
 }
 
+namespace {
+
 // A line of the program's own: the script's file name between two pieces,
 // and the mark.
 std::string ownLine(std::string_view before, std::string_view scriptFile, std::string_view after)
@@ -144,6 +146,8 @@ std::string ownLine(std::string_view before, std::string_view scriptFile, std::s
     line.append(before).append(scriptFile).append(after).append(kOwnMark);
     return line;
 }
+
+} // namespace
 
 std::string startupExecLine(std::string_view scriptFile)
 {
@@ -209,11 +213,6 @@ std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile
     if (!endsOpen)
         added += end;
     return added;
-}
-
-std::string withStartupLines(std::string_view file, std::string_view scriptFile, bool madeNow)
-{
-    return std::string(file) + startupLinesToAdd(file, scriptFile, madeNow);
 }
 
 StartupRemoval withoutStartupLines(std::string_view file, std::string_view scriptFile)

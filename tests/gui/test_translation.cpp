@@ -3,7 +3,6 @@
 // and Qt's own texts come in Russian, and the script stays byte for byte the
 // same. English, or no language at all, changes nothing.
 #include "about_box_checks.h"
-#include "form1_layout.h"
 #include "golden.h"
 #include "gui_fixture.h"
 #include "key_capture_dialog.h"
