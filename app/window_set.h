@@ -17,10 +17,10 @@ class VipSettings;
 
 // The program's windows, alive until the program ends. The main window is
 // made at once; each of the others (the help window, the About box, the VIP
-// window, the password changer, the keyboard map, the game settings and the
-// check of the script)
-// hidden, the first time it is asked for: when its command shows it, or when
-// a test looks at it.
+// window, the password changer, the keyboard map, the game settings, the
+// check of the script and the Restore from a backup window) is made, hidden,
+// the first time it is asked for: when its command shows it, or when a test
+// looks at it.
 class WindowSet final {
 public:
     WindowSet(const Form1Setup& setup, VipSettings& vipSettings);

@@ -161,9 +161,10 @@ std::string startupEchoLine(std::string_view scriptFile)
 
 StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile)
 {
-    // Only a line that holds an x can run a script: each such line is read,
-    // once, found by a plain search for the letter, so that the many lines
-    // of settings and comments a large file holds are passed over unread.
+    // Only a line that holds an x or an X can run a script: such lines are
+    // found by a plain search for each letter in turn and read once a letter
+    // (a line holding both, twice), so that the many lines of settings and
+    // comments a large file holds are passed over unread.
     StartupLines found;
     const OwnLines own(scriptFile);
     std::size_t lastLine = std::string_view::npos;
