@@ -1,6 +1,5 @@
 #include "window_set.h"
 
-#include "user_prompts.h"
 #include "vip_settings.h"
 #include "window_operations.h"
 

@@ -22,7 +22,7 @@ class VipSettings;
 // they work on. The main window is made at once; each of the others (the
 // help window, the About box, the VIP window, the password changer, the
 // keyboard map, the game settings, the check of the script and the kept
-// copies) hidden, the first time it is asked for: when its command shows it,
+// copies) is made, hidden, the first time it is asked for: when its command shows it,
 // or when a test looks at it. File > Exit closes them all.
 class WindowSet final {
 public:

@@ -6,6 +6,7 @@
 //
 //   build/bench/bench/bench_check_script --benchmark_repetitions=3
 //   --benchmark_report_aggregates_only=true
+#include "byte_view.h"
 #include "check_script_window.h"
 #include "generator.h"
 #include "gui_fixture.h"
@@ -42,17 +43,12 @@ QByteArray scriptOf(bool everyLineReported)
     return text;
 }
 
-std::string_view viewOf(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 void checkScriptAlone(benchmark::State& state)
 {
     const QByteArray script = scriptOf(state.range(0) != 0);
     std::size_t findings = 0;
     for (auto _ : state) {
-        const auto found = bindsmith::checkScript(viewOf(script));
+        const auto found = bindsmith::checkScript(bindsmith::viewOf(script));
         findings = found.size();
         benchmark::DoNotOptimize(found.data());
     }
@@ -123,7 +119,7 @@ BENCHMARK(editorBytesFloor)->Unit(benchmark::kMillisecond);
 void listRowsFloor(benchmark::State& state)
 {
     const QByteArray script = scriptOf(true);
-    const auto rows = bindsmith::checkScript(viewOf(script)).size();
+    const auto rows = bindsmith::checkScript(bindsmith::viewOf(script)).size();
     QTreeWidget list;
     list.setColumnCount(2);
     list.setUniformRowHeights(true);

@@ -48,7 +48,7 @@ bindsmith_layer(tests-gui SEES generator files resources ui windows app testsupp
 bindsmith_layer(bench SEES generator files resources ui windows app testsupport)
 bindsmith_layer(tools SEES generator files resources ui windows app)
 
-bindsmith_folder(generator generator)
+bindsmith_folder(generator generator TRANSLATED)
 bindsmith_folder(files files TRANSLATED)
 bindsmith_folder(resources resources)
 bindsmith_folder(ui ui TRANSLATED)
@@ -70,6 +70,12 @@ bindsmith_folder(tests/gui tests-gui)
 bindsmith_folder(tests/install tests-gui)
 bindsmith_folder(bench bench)
 bindsmith_folder(tools tools)
+
+# The generator knows no toolkit: its tables mark the texts a window shows
+# (generator/translatable_text.h) with marks lupdate is told to read as the
+# toolkit's own.
+set(BINDSMITH_LUPDATE_ALIASES
+    "QT_TRANSLATE_NOOP+=BINDSMITH_TRANSLATE_NOOP,QT_TRANSLATE_NOOP3+=BINDSMITH_TRANSLATE_NOOP3")
 
 # Writes the list, a line a layer or folder, for tools/check_layers.sh.
 function(bindsmith_write_layer_list path)

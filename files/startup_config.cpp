@@ -1,5 +1,6 @@
 #include "startup_config.h"
 
+#include "byte_view.h"
 #include "config_codec.h"
 
 #include <QDir>
@@ -17,11 +18,6 @@ constexpr char kGameConfigName[] = "config.cfg";
 // As large a file as the copies may hold: one larger could not be kept.
 constexpr qint64 kMostBytes = BackupStore::kMostBytes;
 constexpr qint64 kMostLineEnds = std::numeric_limits<qint64>::max();
-
-std::string_view viewOf(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 QByteArrayView bytesOf(const std::string& text)
 {

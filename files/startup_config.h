@@ -34,8 +34,9 @@ public:
     static std::optional<QByteArray> scriptFileOf(const QString& configName);
 
     // What the file holds for the script now. Cheap while the file is
-    // unchanged: its size and time are looked at first, and it is read only
-    // when they, or the script asked about, differ from the last look.
+    // unchanged: its size and time are looked at first, and it is read again
+    // only when they differ from the last look; bytes already read are only
+    // looked through again when the script asked about differs.
     StartupLines linesFor(const QByteArray& scriptFile);
 
     struct Change {

@@ -1,5 +1,7 @@
 #include "console_script.h"
 
+#include "console_blank.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -11,7 +13,6 @@ namespace {
 
 // Every byte up to 32 is a blank to the console: tabs, CR and the other
 // control characters as well as the space.
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Outside double quotes these are words of their own.
 bool isWordOfItsOwn(char c)
@@ -52,7 +53,7 @@ void forEachCommandText(std::string_view line, Take take)
 // word; none when the words end there.
 std::optional<ConsoleWord> nextWord(std::string_view text, std::size_t& at)
 {
-    while (at < text.size() && isBlank(text[at]))
+    while (at < text.size() && isConsoleBlank(text[at]))
         ++at;
     if (at == text.size() || text.substr(at, 2) == "//")
         return std::nullopt;
@@ -67,7 +68,7 @@ std::optional<ConsoleWord> nextWord(std::string_view text, std::size_t& at)
         ++at;
     } else {
         const std::size_t start = at;
-        while (at < text.size() && !isBlank(text[at]) && !isWordOfItsOwn(text[at]))
+        while (at < text.size() && !isConsoleBlank(text[at]) && !isWordOfItsOwn(text[at]))
             ++at;
         word = {text.substr(start, at - start), false};
     }

@@ -4,6 +4,8 @@
 namespace bindsmith::sections {
 namespace {
 
+// A row a line of the script, as the file reads.
+// clang-format off
 constexpr ScriptLine headerLines[] = {
     fixedLine("//From Bindsmith by Quonk! (Ver. 1.0)"),
     valueLine("//For ", "Edit1"),
@@ -15,44 +17,24 @@ constexpr ScriptLine headerLines[] = {
     fixedLine("wait;wait;wait;wait;wait;wait;wait;wait"),
 };
 
-constexpr ScriptLine moveLines[] = {
+constexpr auto moveLines = joinedLines(
     fixedLine("// ** MOVE SETTINGS **"),
     emptyLine(),
-    bindLine("ComboBox1", "+forward"),
-    bindLine("ComboBox2", "+back"),
-    bindLine("ComboBox3", "+moveright"),
-    bindLine("ComboBox4", "+moveleft"),
-    bindLine("ComboBox5", "+jump"),
-    bindLine("ComboBox6", "+duck"),
-    bindLine("ComboBox7", "+speed"),
+    bindLinesAt<BindPlace::Move>(),
     emptyLine(),
-    emptyLine(),
-};
+    emptyLine());
 
-// Rows follow the boxes from top to bottom on screen: Drop comes fourth.
-constexpr ScriptLine weaponLines[] = {
+constexpr auto weaponLines = joinedLines(
     fixedLine("// ** WEAPON SETTINGS ** "),
     emptyLine(),
-    bindLine("ComboBox8", "+attack"),
-    bindLine("ComboBox9", "+attack2"),
-    bindLine("ComboBox10", "+reload"),
-    bindLine("ComboBox16", "drop"),
-    bindLine("ComboBox13", "lastinv"),
-    bindLine("ComboBox14", "invnext"),
-    bindLine("ComboBox15", "invprev"),
+    bindLinesAt<BindPlace::Weapon>(),
     emptyLine(),
-    emptyLine(),
-};
+    emptyLine());
 
-constexpr ScriptLine userLines[] = {
+constexpr auto userLines = joinedLines(
     fixedLine("// ** USER SETTINGS **"),
     emptyLine(),
-    bindLine("ComboBox17", "+use"),
-    bindLine("ComboBox18", "impulse 201"),
-    bindLine("ComboBox19", "messagemode"),
-    bindLine("ComboBox20", "messagemode2"),
-    bindLine("ComboBox21", "impulse 100"),
-    bindLine("ComboBox22", "nightvision"),
+    bindLinesAt<BindPlace::User>(),
     valueLine("name ", "Edit1"),
     eitherOr("CheckBox10", "setinfo ah 1", "setinfo ah 0"),
     eitherOr("CheckBox11", "setinfo dm 1", "setinfo dm 0"),
@@ -62,8 +44,7 @@ constexpr ScriptLine userLines[] = {
     eitherOr("CheckBox15", "crosshair 1", "crosshair 0"),
     eitherOr("CheckBox2", "hud_fastswitch 1", "hud_fastswitch 0"),
     emptyLine(),
-    emptyLine(),
-};
+    emptyLine());
 
 // The Mouse group's Auto aim (CheckBox5) feeds sv_aim; Reverse mouse
 // (CheckBox4) feeds nothing.
@@ -78,17 +59,17 @@ constexpr ScriptLine mouseLines[] = {
     emptyLine(),
 };
 
-constexpr ScriptLine consoleLines[] = {
+constexpr auto consoleLines = joinedLines(
     fixedLine("//** CONSOLE SETTINGS **"),
     emptyLine(),
     valueLine("scr_conspeed ", "Edit2"),
     colourLineOf("ComboBox24"),
-    bindLine("Edit3", "cons"),
+    bindLinesAt<BindPlace::ConsoleKey>(),
     eitherOr("CheckBox6", "net_graph 3", "net_graph 0"),
-    bindLine("ComboBox29", "+showscores"),
+    bindLinesAt<BindPlace::ShowScores>(),
     emptyLine(),
-    emptyLine(),
-};
+    emptyLine());
+// clang-format on
 
 } // namespace
 

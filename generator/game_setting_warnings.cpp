@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace bindsmith {
 namespace {
@@ -117,14 +118,6 @@ GameNumberReading readGameNumber(std::string_view text)
     else
         reading.value = static_cast<float>(exact);
     return reading;
-}
-
-std::optional<double> gameNumber(std::string_view text)
-{
-    const GameNumberReading reading = readGameNumber(text);
-    if (!reading.whole)
-        return std::nullopt;
-    return double(reading.value);
 }
 
 int gameColourChannel(const GameNumberReading& reading)

@@ -3,7 +3,6 @@
 #include "game_settings.h"
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,10 +43,6 @@ struct GameNumberReading {
     bool whole = false;  // the text is that number and nothing else
 };
 GameNumberReading readGameNumber(std::string_view text);
-
-// The text as a number the game reads whole (see readGameNumber), however
-// large; nothing for any other text.
-std::optional<double> gameNumber(std::string_view text);
 
 // A colour channel as the game takes it from its number: the number's
 // whole part, held to 0..255.

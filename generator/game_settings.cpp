@@ -8,13 +8,14 @@
 namespace bindsmith {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// The blanks left out at the ends of a value: spaces and tabs.
+bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view withoutEndBlanks(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isSpaceOrTab(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && isSpaceOrTab(text.back()))
         text.remove_suffix(1);
     return text;
 }

@@ -6,6 +6,7 @@
 #include "script_check.h"
 
 #include "blank_words.h"
+#include "console_blank.h"
 #include "console_colours.h"
 #include "console_script.h"
 #include "game_keys.h"
@@ -45,8 +46,6 @@ std::string lowered(std::string_view text)
     std::ranges::transform(low, low.begin(), asciiLower);
     return low;
 }
-
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The characters the tokenizer makes words of their own outside quotes.
 bool standsAlone(char c)
@@ -177,7 +176,7 @@ void tokenize(Command& command, std::vector<Word>& words)
     const std::string_view text = command.text;
     std::size_t at = 0;
     while (true) {
-        while (at < text.size() && isBlank(text[at]))
+        while (at < text.size() && isConsoleBlank(text[at]))
             ++at;
         if (at >= text.size())
             return;
@@ -197,7 +196,7 @@ void tokenize(Command& command, std::vector<Word>& words)
         } else {
             do {
                 ++at;
-            } while (at < text.size() && !isBlank(text[at]) && !standsAlone(text[at]));
+            } while (at < text.size() && !isConsoleBlank(text[at]) && !standsAlone(text[at]));
             end = at;
         }
         if (end - start >= kLongWord)
@@ -210,9 +209,9 @@ void tokenize(Command& command, std::vector<Word>& words)
 // A text a finding quotes: its blanks at the ends left out, a long one cut.
 std::string shown(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isConsoleBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && isConsoleBlank(text.back()))
         text.remove_suffix(1);
     if (text.size() <= ConsoleLimits::kShownTextLength)
         return std::string(text);
@@ -242,7 +241,7 @@ public:
     {
         if (m_text.size() < bytes.size()) {
             const std::string_view after = bytes.substr(m_text.size() + 1);
-            if (std::ranges::any_of(after, [](char c) { return !isBlank(c); }))
+            if (std::ranges::any_of(after, [](char c) { return !isConsoleBlank(c); }))
                 add(m_text.size(), Kind::TextAfterNul, {});
         }
     }

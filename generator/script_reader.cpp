@@ -2,6 +2,7 @@
 
 #include "game_settings_reader.h"
 
+#include "console_blank.h"
 #include "console_script.h"
 #include "game_keys.h"
 #include "key_table.h"
@@ -18,11 +19,10 @@ namespace {
 using reading::Row;
 
 // Every byte up to 32 is a blank to the console, CR included.
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view withoutLeadingBlanks(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isConsoleBlank(text.front()))
         text.remove_prefix(1);
     return text;
 }
@@ -39,7 +39,7 @@ std::string_view withoutEndCarriageReturns(std::string_view text)
 std::string_view trimmed(std::string_view text)
 {
     text = withoutLeadingBlanks(text);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && isConsoleBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }

@@ -6,20 +6,16 @@
 namespace bindsmith::sections {
 namespace {
 
-constexpr ScriptLine lines[] = {
+// A row a line of the script, as the file reads.
+// clang-format off
+constexpr auto lines = joinedLines(
     fixedLine("//** SPECIAL FUNCTIONS **"),
     emptyLine(),
-    bindLine("ComboBox54", "vm"),
-    bindLine("ComboBox11", "crosshair_color"),
-    bindLine("ComboBox55", "+het"),
-    bindLine("ComboBox56", "+fbt"),
-    bindLine("ComboBox57", "+sgt"),
-    bindLine("ComboBox58", "terror"),
-    bindLine("ComboBox59", "ment"),
+    bindLinesAt<BindPlace::SpecialFunctions>(),
     fixedLine(R"(alias terror "chooseteam;menuselect 1;menuselect 5;ww;tt")"),
     fixedLine(R"(alias ment "chooseteam;menuselect 2;menuselect 5;ww;tt")"),
-    fixedLine(R"(alias tt "wait;slot5;wait;slot5;wait;slot5")"),
-};
+    fixedLine(R"(alias tt "wait;slot5;wait;slot5;wait;slot5")"));
+// clang-format on
 
 } // namespace
 

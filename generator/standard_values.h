@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace bindsmith {
 
@@ -8,13 +9,14 @@ namespace bindsmith {
 // a tick for a check box.
 struct StandardValue {
     enum class Kind { Text, Tick };
-    const char* control;
+    std::string_view control;
     Kind kind;
-    const char* text = "";
+    std::string_view text = {};
     bool ticked = false;
 };
 
-// The standard set, in the order the controls are set.
+// The standard set, in the order the controls are set: the key actions'
+// standard keys (key_action_rows.h), then the other controls' choices.
 std::span<const StandardValue> standardValues();
 
 } // namespace bindsmith

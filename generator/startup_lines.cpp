@@ -136,6 +136,8 @@ std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile)
     return std::nullopt;
 }
 
+namespace {
+
 // A line of the program's own: the script's file name between two pieces,
 // and the mark.
 std::string ownLine(std::string_view before, std::string_view scriptFile, std::string_view after)
@@ -144,6 +146,8 @@ std::string ownLine(std::string_view before, std::string_view scriptFile, std::s
     line.append(before).append(scriptFile).append(after).append(kOwnMark);
     return line;
 }
+
+} // namespace
 
 std::string startupExecLine(std::string_view scriptFile)
 {
@@ -157,9 +161,10 @@ std::string startupEchoLine(std::string_view scriptFile)
 
 StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile)
 {
-    // Only a line that holds an x can run a script: each such line is read,
-    // once, found by a plain search for the letter, so that the many lines
-    // of settings and comments a large file holds are passed over unread.
+    // Only a line that holds an x or an X can run a script: such lines are
+    // found by a plain search for each letter in turn and read once a letter
+    // (a line holding both, twice), so that the many lines of settings and
+    // comments a large file holds are passed over unread.
     StartupLines found;
     const OwnLines own(scriptFile);
     std::size_t lastLine = std::string_view::npos;
@@ -209,11 +214,6 @@ std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile
     if (!endsOpen)
         added += end;
     return added;
-}
-
-std::string withStartupLines(std::string_view file, std::string_view scriptFile, bool madeNow)
-{
-    return std::string(file) + startupLinesToAdd(file, scriptFile, madeNow);
 }
 
 StartupRemoval withoutStartupLines(std::string_view file, std::string_view scriptFile)

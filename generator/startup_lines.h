@@ -51,15 +51,12 @@ struct StartupLines {
 
 StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile);
 
-// The file with the program's two lines added at its end, in the file's own
-// line end (CR LF in a file that has none). A last line without a line end
-// gets one first; then the added lines end without one, which tells the
+// What to add after the file's bytes: the program's two lines, in the file's
+// own line end (CR LF in a file that has none). A last line without a line
+// end gets one first; then the added lines end without one, which tells the
 // removal to take that line end away again. `madeNow` is true when the file
-// did not exist: its lines then end with a line end. A file that already runs
-// the script is given back unchanged.
-std::string withStartupLines(std::string_view file, std::string_view scriptFile, bool madeNow);
-// What withStartupLines() adds after the file's bytes: nothing for a file
-// that runs the script already.
+// did not exist: its lines then end with a line end. Nothing for a file that
+// already runs the script.
 std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile, bool madeNow);
 
 struct StartupRemoval {

@@ -41,9 +41,9 @@ public:
         MapReader reader;
         for (const StandardValue& value : standardValues()) {
             if (value.kind == StandardValue::Kind::Text)
-                reader.texts[value.control] = value.text;
+                reader.texts[std::string(value.control)] = value.text;
             else if (value.ticked)
-                reader.ticked.insert(value.control);
+                reader.ticked.emplace(value.control);
         }
         return reader;
     }

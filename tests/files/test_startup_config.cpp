@@ -2,6 +2,7 @@
 // ticking writes into each kind of file found there and that unticking gives
 // the file back, the files it refuses, and the copies kept before each change.
 #include "backup_store.h"
+#include "byte_view.h"
 #include "file_fixtures.h"
 #include "startup_config.h"
 #include "startup_lines.h"
@@ -22,11 +23,6 @@ namespace {
 using Outcome = StartupConfig::Change::Outcome;
 
 const QByteArray kScript = QByteArrayLiteral("bindsmith.cfg");
-
-std::string_view viewOf(const QByteArray& bytes)
-{
-    return {bytes.constData(), std::size_t(bytes.size())};
-}
 
 // How a starting state is laid out in the game folder.
 enum class Layout { Missing, File, ReadOnly, Folder, LinkOut, LinkIn };
@@ -181,7 +177,8 @@ void TestStartupConfig::startingStates()
     } else {
         const bool madeNow = Layout(layout) == Layout::Missing;
         QCOMPARE(ticked, QByteArray::fromStdString(
-                             withStartupLines(viewOf(before), viewOf(kScript), madeNow)));
+                             std::string(viewOf(before))
+                             + startupLinesToAdd(viewOf(before), viewOf(kScript), madeNow)));
     }
 
     const StartupConfig::Change untick = folder.config.untick(kScript, answers.question());

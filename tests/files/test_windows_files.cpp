@@ -3,7 +3,6 @@
 // page typed text is written in. The rules for names hold everywhere; the
 // rest runs where the program is a Windows one (under Wine on Debian).
 #include "ansi_code_page.h"
-#include "config_codec.h"
 #include "config_document.h"
 #include "config_file.h"
 #include "file_failure.h"

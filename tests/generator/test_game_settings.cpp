@@ -417,7 +417,6 @@ void TestGameSettings::numbersAsTheGameReadsThem()
         QCOMPARE(double(reading.value), value);
     else
         QCOMPARE(reading.value, float(value));
-    QCOMPARE(gameNumber(view).has_value(), whole);
 }
 
 void TestGameSettings::thePreviewReadsTheCrosshairAsTheGameDoes_data()

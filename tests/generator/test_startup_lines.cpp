@@ -22,6 +22,12 @@ namespace {
 
 constexpr std::string_view kScript = "bindsmith.cfg";
 
+// The file as ticking leaves it: its bytes, then what ticking adds.
+std::string withStartupLines(std::string_view file, std::string_view scriptFile, bool madeNow)
+{
+    return std::string(file) + startupLinesToAdd(file, scriptFile, madeNow);
+}
+
 std::string lower(std::string_view text)
 {
     std::string lowered(text);

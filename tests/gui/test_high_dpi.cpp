@@ -13,7 +13,6 @@
 #include "message_box_probe.h"
 #include "pictures.h"
 #include "translation.h"
-#include "vip_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "command_words.h"
 #include "console_script.h"
 #include "form1_layout.h"
+#include "key_action_rows.h"
 #include "script_order.h"
 #include "standard_values.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -53,6 +55,8 @@ class TestTablesAgree final : public QObject {
 private Q_SLOTS:
     void everyNamedControlIsInTheMainWindowOfItsKind();
     void everyBoundCommandHasAKeyboardMapWord();
+    void everyKeyBoxHasAStandardChoice();
+    void eachKeyActionHasAControlAndACommandOfItsOwn();
 
 private:
     static void checkControl(std::string_view control, std::span<const Kind> kinds);
@@ -100,6 +104,40 @@ void TestTablesAgree::everyBoundCommandHasAKeyboardMapWord()
                                          }),
                      qPrintable(shown(row.text) + QStringLiteral(" has no word")));
         }
+    }
+}
+
+// A key box the window shows but no table sets (a layout row without its key
+// action) would keep whatever the player typed through Options > Standart.
+void TestTablesAgree::everyKeyBoxHasAStandardChoice()
+{
+    std::set<std::string_view> chosen;
+    for (const StandardValue& value : standardValues())
+        QVERIFY2(chosen.insert(value.control).second,
+                 qPrintable(shown(value.control) + QStringLiteral(" is set twice")));
+    for (const form1::FormItem& item : form1::mainWindowItems()) {
+        if (item.kind == Kind::KeyBox)
+            QVERIFY2(chosen.contains(item.name),
+                     qPrintable(shown(item.name) + QStringLiteral(" has no standard choice")));
+    }
+}
+
+// The keyboard map names a command by the first row that binds it, and a
+// control bound twice would write two lines for one box.
+void TestTablesAgree::eachKeyActionHasAControlAndACommandOfItsOwn()
+{
+    const std::span<const KeyActionRow> rows = keyActionRows();
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const std::span<const KeyActionRow> before(rows.begin(), row);
+        QVERIFY2(std::ranges::find(before, row->control, &KeyActionRow::control) == before.end(),
+                 qPrintable(shown(row->control) + QStringLiteral(" has two key actions")));
+        QVERIFY2(!row->command.empty()
+                     && std::ranges::none_of(before,
+                                             [&row](const KeyActionRow& earlier) {
+                                                 return sameConsoleName(earlier.command,
+                                                                        row->command);
+                                             }),
+                 qPrintable(shown(row->command) + QStringLiteral(" is bound twice")));
     }
 }
 

@@ -3,7 +3,6 @@
 // and Qt's own texts come in Russian, and the script stays byte for byte the
 // same. English, or no language at all, changes nothing.
 #include "about_box_checks.h"
-#include "form1_layout.h"
 #include "golden.h"
 #include "gui_fixture.h"
 #include "key_capture_dialog.h"
@@ -324,7 +323,8 @@ void TestTranslation::lupdateFindsNoTextWithoutATranslation()
     QVERIFY(work.isValid());
     const QString fresh = work.filePath(QStringLiteral("fresh.ts"));
     QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                          QStringLiteral("none")};
+                          QStringLiteral("none"), QStringLiteral("-tr-function-alias"),
+                          QStringLiteral(BINDSMITH_LUPDATE_ALIASES)};
     const QStringList folders = QStringLiteral(BINDSMITH_TRANSLATED_FOLDERS).split(u',');
     for (const QString& folder : folders)
         arguments << QStringLiteral("-I") << folder;

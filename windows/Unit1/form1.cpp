@@ -331,7 +331,7 @@ void TForm1::standartt()
             if (value.kind == StandardValue::Kind::Tick)
                 m_controls.setTicked(value.control, value.ticked);
             else
-                m_controls.setText(value.control, value.text ? value.text : "");
+                m_controls.setText(value.control, value.text);
         }
     });
 }

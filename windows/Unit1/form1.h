@@ -143,7 +143,8 @@ public:
     void showControl(std::string_view control);
 
     // The key boxes by the groups of the pages, with their captions and
-    // keys, for the keyboard map to offer; makes every page not made yet.
+    // keys, for the keyboard map to offer; taken from the table and the
+    // controls' values, so no page is made for it.
     std::vector<KeyActionGroup> keyActions();
     // Puts a key into a key box (the console key's field included) as typing
     // it would; a control that holds no key is left alone.

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace bindsmith::form1 {
 namespace {
@@ -303,11 +304,31 @@ QString captionOf(const FormItem& item)
 namespace {
 
 // The table's row of a control; null for a name the table does not hold.
+// Looked up by name, as every hint names its control.
 const FormItem* itemNamed(std::string_view control)
 {
-    const auto item = std::ranges::find_if(
-        items, [control](const FormItem& each) { return control == each.name; });
-    return item == std::end(items) ? nullptr : &*item;
+    static const std::map<std::string_view, const FormItem*> byName = [] {
+        std::map<std::string_view, const FormItem*> rows;
+        for (const FormItem& item : items)
+            rows.emplace(item.name, &item);
+        return rows;
+    }();
+    const auto item = byName.find(control);
+    return item == byName.end() ? nullptr : item->second;
+}
+
+// The notebook's pages, in the order of their tabs.
+const std::vector<const FormItem*>& pageItems()
+{
+    static const std::vector<const FormItem*> pages = [] {
+        std::vector<const FormItem*> rows;
+        for (const FormItem& item : items) {
+            if (item.kind == Kind::Page)
+                rows.push_back(&item);
+        }
+        return rows;
+    }();
+    return pages;
 }
 
 } // namespace
@@ -337,12 +358,10 @@ QString shownNameOf(std::string_view control)
         return QString::fromUtf8(control);
     QString caption = plainCaption(*item);
     const int page = pageOf(control);
-    int seen = 0;
-    for (const FormItem& each : items) {
-        if (each.kind == Kind::Page && seen++ == page)
-            return plainCaption(each) + QStringLiteral(" \u203A ") + caption;
-    }
-    return caption;
+    if (page < 0)
+        return caption;
+    return plainCaption(*pageItems()[static_cast<std::size_t>(page)]) + QStringLiteral(" \u203A ")
+           + caption;
 }
 
 } // namespace bindsmith::form1

@@ -2,6 +2,7 @@
 // backup…, and the copy every replace of a file keeps first.
 #include "form1.h"
 
+#include "byte_view.h"
 #include "file_failure.h"
 #include "game_folder.h"
 #include "game_process.h"
@@ -19,12 +20,16 @@
 namespace bindsmith {
 namespace {
 
-std::string_view viewOf(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 QString shown(const QString& path) { return QDir::toNativeSeparators(shownPath(path)); }
+
+// Said while the game runs and its start-up file runs the script: after the
+// tick, and after a save.
+QString runsAtNextStart(const QString& name)
+{
+    return TForm1::tr("The game is running: the script runs at its next start, or now after "
+                      "exec %1.cfg in its console.")
+        .arg(name);
+}
 
 } // namespace
 
@@ -71,9 +76,7 @@ void TForm1::RunAtStart1Click()
     refreshRunAtStart();
     auto* item = qobject_cast<QAction*>(m_controls.find("RunAtStart1"));
     if (item->isChecked() && game.answer())
-        m_prompts.showMessage(tr("The game is running: the script runs at its next start, or now "
-                                 "after exec %1.cfg in its console.")
-                                  .arg(name));
+        m_prompts.showMessage(runsAtNextStart(name));
 }
 
 void TForm1::tickRunAtStart(const QString& name, const QByteArray& scriptFile)
@@ -146,9 +149,7 @@ QString TForm1::savedWhileGameRuns(const QString& name)
 {
     const std::optional<QByteArray> scriptFile = StartupConfig::scriptFileOf(name);
     if (scriptFile && m_gameFolder.startupConfig().linesFor(*scriptFile).runsScript())
-        return tr("The game is running: the script runs at its next start, or now after exec "
-                  "%1.cfg in its console.")
-            .arg(name);
+        return runsAtNextStart(name);
     return tr("The game is running: the saved script runs after exec %1.cfg in its console.")
         .arg(name);
 }

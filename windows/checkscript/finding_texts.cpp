@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,67 +14,103 @@ namespace {
 using Kind = ScriptFindingKind;
 
 struct FindingText {
-    Kind kind;
     const char* text;     // English, marked in the window's context
     bool counted = false; // a plural text: %n is the finding's first argument
 };
 
-// One sentence for each kind of finding, in the order of the kinds. %1, %2 …
-// are the finding's arguments in order; the last placeholder of a text about
-// a limit is the limit itself.
-// clang-format off
-const FindingText findingTexts[] = {
-    {Kind::ByteOrderMark, QT_TRANSLATE_NOOP("CheckScript",
-        "The file starts with a byte-order mark, which the game reads as part of the first "
-        "word, so it does not run \"%1\" as written.")},
-    {Kind::CommentRunsRest, QT_TRANSLATE_NOOP("CheckScript",
-        "The \";\" ends the comment for the game, which runs the rest: \"%1\".")},
-    {Kind::LoneCarriageReturn, QT_TRANSLATE_NOOP("CheckScript",
-        "This line ends in a lone carriage return, which the game reads as a blank: it runs "
-        "this line and the next as one command.")},
-    {Kind::TextAfterNul, QT_TRANSLATE_NOOP("CheckScript",
-        "The game stops reading at the NUL character on this line: nothing after it runs.")},
-    {Kind::CommandTooLong, QT_TRANSLATE_NOOP("CheckScript",
-        "This command is %1 characters long: the game cuts it after %2, drops the next "
-        "character and runs the rest as a command of its own.")},
-    {Kind::AliasNameTooLong, QT_TRANSLATE_NOOP("CheckScript",
-        "The alias name \"%1\" is longer than %2 characters: the game says \"Alias name is too "
-        "long\" and sets nothing.")},
-    {Kind::AliasNameRefused, QT_TRANSLATE_NOOP("CheckScript",
-        "The game refuses the alias name \"%1\", the name of a setting or one the game keeps: "
-        "it says \"Alias name is invalid\" and sets nothing.")},
-    {Kind::ExecPathRefused, QT_TRANSLATE_NOOP("CheckScript",
-        "The game does not run \"%1\": a name holding \\, :, ~ or .., or starting with /, is an "
-        "invalid path to it.")},
-    {Kind::ExecExtensionRefused, QT_TRANSLATE_NOOP("CheckScript",
-        "The game takes a file's extension from the first full stop of its name and runs only "
-        ".cfg and .rc files, so it does not run \"%1\".")},
-    {Kind::ExecWordsRefused, QT_TRANSLATE_NOOP("CheckScript",
-        "The game takes exec with one file name only, so it runs nothing for \"%1\": a name "
-        "with blanks or a colon needs double quotes around it.")},
-    {Kind::UnknownKey, QT_TRANSLATE_NOOP("CheckScript",
-        "The game knows no key \"%1\": it says the key isn't valid and binds nothing.")},
-    {Kind::NumpadStarName, QT_TRANSLATE_NOOP("CheckScript",
-        "The game knows no key \"%1\" and binds nothing; it calls the numpad's * key \"*\".")},
-    {Kind::SettingTakesFirstWord, QT_TRANSLATE_NOOP("CheckScript",
-        "The setting %1 takes only its first word, \"%2\", and \"%3\" is lost: the value needs "
-        "double quotes around it.")},
-    {Kind::UnbalancedQuotes, QT_TRANSLATE_NOOP("CheckScript",
-        "The double quote opened here is never closed, so the game takes \"%1\" into the "
-        "command instead of reading it as a comment.")},
-    {Kind::SetinfoTooLong, QT_TRANSLATE_NOOP("CheckScript",
-        "The game refuses setinfo \"%1\": its key and value must each be under %2 "
-        "characters.")},
-    {Kind::SetinfoCharacter, QT_TRANSLATE_NOOP("CheckScript",
-        "The game refuses setinfo \"%1\": its key and value cannot hold \\ or \".")},
-    {Kind::SetinfoStringFull, QT_TRANSLATE_NOOP("CheckScript",
-        "With setinfo \"%1\" the player's info string grows past %2 bytes: the game says "
-        "\"Info string length exceeded\" and sets nothing.")},
-    {Kind::EmptyKeyBoxes, QT_TRANSLATE_N_NOOP("CheckScript",
-        "%n key boxes are empty: the game prints an error for each and binds nothing"), true},
-};
-// clang-format on
-static_assert(std::size(findingTexts) == static_cast<std::size_t>(Kind::EmptyKeyBoxes) + 1);
+// The sentence for each kind of finding, by its name: a kind without one is
+// a switch the compiler refuses. %1, %2 … are the finding's arguments in
+// order; the last placeholder of a text about a limit is the limit itself.
+FindingText findingTextOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::ByteOrderMark:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The file starts with a byte-order mark, which the game reads as part of the first "
+            "word, so it does not run \"%1\" as written.")};
+    case Kind::CommentRunsRest:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The \";\" ends the comment for the game, which runs the rest: \"%1\".")};
+    case Kind::LoneCarriageReturn:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "This line ends in a lone carriage return, which the game reads as a blank: it runs "
+            "this line and the next as one command.")};
+    case Kind::TextAfterNul:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game stops reading at the NUL character on this line: nothing after it runs.")};
+    case Kind::CommandTooLong:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "This command is %1 characters long: the game cuts it after %2, drops the next "
+            "character and runs the rest as a command of its own.")};
+    case Kind::AliasNameTooLong:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The alias name \"%1\" is longer than %2 characters: the game says \"Alias name is too "
+            "long\" and sets nothing.")};
+    case Kind::AliasNameRefused:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game refuses the alias name \"%1\", the name of a setting or one the game keeps: "
+            "it says \"Alias name is invalid\" and sets nothing.")};
+    case Kind::ExecPathRefused:
+        return {QT_TRANSLATE_NOOP("CheckScript", "The game does not run \"%1\": a name holding \\, "
+                                                 ":, ~ or .., or starting with /, is an "
+                                                 "invalid path to it.")};
+    case Kind::ExecExtensionRefused:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game takes a file's extension from the first full stop of its name and runs only "
+            ".cfg and .rc files, so it does not run \"%1\".")};
+    case Kind::ExecWordsRefused:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game takes exec with one file name only, so it runs nothing for \"%1\": a name "
+            "with blanks or a colon needs double quotes around it.")};
+    case Kind::UnknownKey:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game knows no key \"%1\": it says the key isn't valid and binds nothing.")};
+    case Kind::NumpadStarName:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game knows no key \"%1\" and binds nothing; it calls the numpad's * key \"*\".")};
+    case Kind::SettingTakesFirstWord:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The setting %1 takes only its first word, \"%2\", and \"%3\" is lost: the value needs "
+            "double quotes around it.")};
+    case Kind::UnbalancedQuotes:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The double quote opened here is never closed, so the game takes \"%1\" into the "
+            "command instead of reading it as a comment.")};
+    case Kind::SetinfoTooLong:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game refuses setinfo \"%1\": its key and value must each be under %2 "
+            "characters.")};
+    case Kind::SetinfoCharacter:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "The game refuses setinfo \"%1\": its key and value cannot hold \\ or \".")};
+    case Kind::SetinfoStringFull:
+        return {QT_TRANSLATE_NOOP(
+            "CheckScript",
+            "With setinfo \"%1\" the player's info string grows past %2 bytes: the game says "
+            "\"Info string length exceeded\" and sets nothing.")};
+    case Kind::EmptyKeyBoxes:
+        return {QT_TRANSLATE_N_NOOP(
+                    "CheckScript",
+                    "%n key boxes are empty: the game prints an error for each and binds nothing"),
+                true};
+    }
+    return {""}; // no kind of finding
+}
 
 // The limit a text names after the finding's own arguments, if any.
 std::optional<std::size_t> limitOf(Kind kind)
@@ -104,7 +139,7 @@ QString fromScript(const std::string& bytes)
 
 QString findingText(const ScriptFinding& finding)
 {
-    const FindingText& entry = findingTexts[static_cast<std::size_t>(finding.kind)];
+    const FindingText entry = findingTextOf(finding.kind);
     if (entry.counted) {
         const int count = finding.arguments.empty() ? 0 : std::stoi(finding.arguments.front());
         return QCoreApplication::translate("CheckScript", entry.text, nullptr, count);
