@@ -1,6 +1,7 @@
 #include "finding_texts.h"
 
 #include "config_codec.h"
+#include "console_script.h"
 
 #include <QCoreApplication>
 
@@ -73,16 +74,19 @@ const FindingText findingTexts[] = {
         "\"Info string length exceeded\" and sets nothing.")},
     {Kind::EmptyKeyBoxes, QT_TRANSLATE_N_NOOP("CheckScript",
         "%n key boxes are empty: the game prints an error for each and binds nothing"), true},
+    {Kind::SkippedLetters, QT_TRANSLATE_NOOP("CheckScript",
+        "The game skips letters outside ASCII where an unquoted word starts, so \"%1\" is lost: "
+        "the text needs double quotes around it.")},
 };
 // clang-format on
-static_assert(std::size(findingTexts) == static_cast<std::size_t>(Kind::EmptyKeyBoxes) + 1);
+static_assert(std::size(findingTexts) == static_cast<std::size_t>(Kind::SkippedLetters) + 1);
 
 // The limit a text names after the finding's own arguments, if any.
 std::optional<std::size_t> limitOf(Kind kind)
 {
     switch (kind) {
     case Kind::CommandTooLong:
-        return ConsoleLimits::kLongestCommand;
+        return kLongestConsoleCommand;
     case Kind::AliasNameTooLong:
         return ConsoleLimits::kLongestAliasName;
     case Kind::SetinfoTooLong:
