@@ -364,14 +364,18 @@ private:
         }
         // The script's own keys alone, each as `\key\value`; the game's
         // string holds others besides, so this is the least it takes.
-        if (value.empty())
-            m_info.erase(std::string(key.text));
-        else
-            m_info[std::string(key.text)] = value.size();
-        std::size_t length = 0;
-        for (const auto& [infoKey, valueLength] : m_info)
-            length += 2 + infoKey.size() + valueLength;
-        if (length > ConsoleLimits::kInfoStringRoom && !m_infoFull) {
+        // Its length kept as the keys come and go, not summed again for
+        // each: a script may set many.
+        const auto known = m_info.find(key.text);
+        if (known != m_info.end()) {
+            m_infoLength -= 2 + known->first.size() + known->second;
+            m_info.erase(known);
+        }
+        if (!value.empty()) {
+            m_info.emplace(std::string(key.text), value.size());
+            m_infoLength += 2 + key.text.size() + value.size();
+        }
+        if (m_infoLength > ConsoleLimits::kInfoStringRoom && !m_infoFull) {
             m_infoFull = true;
             add(key.offset, Kind::SetinfoStringFull, {shown(key.text)});
         }
@@ -391,7 +395,8 @@ private:
     std::size_t m_cutStart = 0;           // where that command starts
     std::size_t m_emptyKeys = 0;
     std::size_t m_firstEmptyKeyLine = 0;
-    std::map<std::string, std::size_t, std::less<>> m_info;
+    std::map<std::string, std::size_t, std::less<>> m_info; // key, value's length
+    std::size_t m_infoLength = 0;                           // of `\key\value` for each
     bool m_infoFull = false;
 };
 
