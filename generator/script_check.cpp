@@ -234,6 +234,15 @@ private:
             m_commentOpen = false;
     }
 
+    // Where the console's line holding `offset` ends, looked up once a line:
+    // a line of many commands (one with lone CRs only) is searched once.
+    std::size_t lineEndAfter(std::size_t offset)
+    {
+        if (m_lineEnd == std::string_view::npos || m_lineEnd < offset)
+            m_lineEnd = std::min(m_text.find('\n', offset), m_text.size());
+        return m_lineEnd;
+    }
+
     // Gives the lone CRs of a command their editor lines.
     void placeLoneCarriageReturns(const ScannedCommand& scanned)
     {
@@ -260,7 +269,7 @@ private:
         }
         if (m_commentOpen && !m_words.empty()) {
             // A line that reads as a comment up to its end runs this.
-            const std::size_t lineEnd = std::min(m_text.find('\n', scanned.offset), m_text.size());
+            const std::size_t lineEnd = lineEndAfter(scanned.offset);
             add(scanned.offset, Kind::CommentRunsRest,
                 {shown(m_text.substr(scanned.offset, lineEnd - scanned.offset))});
             m_commentOpen = false;
@@ -385,8 +394,9 @@ private:
     std::string_view m_bytes; // the whole file, NUL and after included
     std::string_view m_text;  // up to the first NUL
     std::vector<std::size_t> m_loneCarriageReturns;
-    std::size_t m_nextLone = 0; // the first lone CR not given its line yet
-    std::size_t m_line = 1;     // the console's line of the current command
+    std::size_t m_nextLone = 0;                     // the first lone CR not given its line yet
+    std::size_t m_line = 1;                         // the console's line of the current command
+    std::size_t m_lineEnd = std::string_view::npos; // the last line end lineEndAfter() found
     std::vector<ScriptFinding> m_findings;
     std::vector<Word> m_words;
     bool m_first = true;

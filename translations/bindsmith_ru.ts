@@ -1339,6 +1339,10 @@
             <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the script…</source>
+        <translation>Скрипт проверяется…</translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TForm1</name>
