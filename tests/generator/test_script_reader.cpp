@@ -313,6 +313,7 @@ private Q_SLOTS:
     void roundTripGivesTheSameScript();
     void roundTripOverRandomStates();
     void aKeyTwoBoxesHoldStaysWithTheOneBoundLast();
+    void theTenthSlotStaysSlot10();
     void lettersOutsideAsciiAndCommasAsTheGameReadsThem_data();
     void lettersOutsideAsciiAndCommasAsTheGameReadsThem();
     void settingsTypedWithBlanksOrACommentReachTheGameWhole_data();
@@ -1060,6 +1061,24 @@ void TestScriptReader::aKeyTwoBoxesHoldStaysWithTheOneBoundLast()
     QCOMPARE(read.text("ComboBox5"), jumpKey);
     QCOMPARE(reading.otherBinds.size(), std::size_t(1));
     QCOMPARE(reading.otherBinds.front().control, std::string_view("ComboBox1"));
+}
+
+// The game has no `slot0`: a player's script binding 0 to `slot10`, read
+// and written again, still does, and nothing writes `slot0`.
+void TestScriptReader::theTenthSlotStaysSlot10()
+{
+    MapReader read = MapReader::standard();
+    MapWriter writer(read);
+    readScript("bind \"0\" \"slot10\"\nbind \"9\" \"slot9\"\n", writer);
+    const std::string script = generated(read);
+    const auto commands = readConsoleCommands(script);
+    const auto zero = std::ranges::find_if(commands, [](const ConsoleCommand& command) {
+        return command.words.size() == 3 && command.words[0].text == "bind"
+               && command.words[1].text == "0";
+    });
+    QVERIFY(zero != commands.end());
+    QCOMPARE(QString::fromStdString(std::string(zero->words[2].text)), QStringLiteral("slot10"));
+    QVERIFY(script.find("slot0") == std::string::npos);
 }
 
 void TestScriptReader::lettersOutsideAsciiAndCommasAsTheGameReadsThem_data()
