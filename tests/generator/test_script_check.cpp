@@ -106,6 +106,7 @@ private Q_SLOTS:
     void findingsStandOnTheEditorsLinesInOrder();
     void everyCarriedTextChecksClean();
     void cutsAndWordsAreTheReadersOwn();
+    void theConsoleLimitsAreTheEngines();
 };
 
 void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
@@ -490,4 +491,26 @@ void TestScriptCheck::cutsAndWordsAreTheReadersOwn()
         QVERIFY2(fromCheck == fromReader,
                  qPrintable(fromCheck.join(u'|') + QStringLiteral(" / ") + fromReader.join(u'|')));
     }
+}
+
+// A script at and over each of the console's limits (a command of 1,023 and
+// of 1,024 bytes, 80 and 81 words, a word of 514 and of 515 bytes, alias
+// names of 31 and 32, setinfo keys of 126 and 127, an info string of 256
+// and 257 bytes), as the engine reads it: what the reader makes of each command and what Check
+// script reports, against the expected file. A limit changed anywhere
+// changes what is read.
+void TestScriptCheck::theConsoleLimitsAreTheEngines()
+{
+    const QByteArray script
+        = bindsmith::testing::readTestData(QStringLiteral("console_limits.cfg"));
+    const std::string_view text(script.constData(), static_cast<std::size_t>(script.size()));
+    QByteArray read;
+    for (const ConsoleCommand& command : readConsoleCommands(text)) {
+        read += QByteArray::number(qulonglong(command.line)) + ": "
+                + QByteArray::number(qulonglong(command.text.size())) + " bytes, "
+                + QByteArray::number(qulonglong(command.words.size())) + " words, the last of "
+                + QByteArray::number(qulonglong(command.words.back().text.size())) + " bytes\n";
+    }
+    read += checked(script).toUtf8() + '\n';
+    QVERIFY(bindsmith::testing::matchesGolden(read, QStringLiteral("console_limits.txt")));
 }
