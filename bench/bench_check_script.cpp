@@ -22,6 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
@@ -56,6 +60,67 @@ void checkScriptAlone(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * script.size());
 }
 BENCHMARK(checkScriptAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Texts of any shape, `size` bytes: the kinds that once made the check grow
+// with the square of the text, and random bytes.
+enum class AnyText { OpenQuotes, OneLongLine, ManySetinfoKeys, RandomBytes, CommentsAndCuts };
+
+std::string anyText(AnyText kind, std::size_t size)
+{
+    std::string text;
+    text.reserve(size + 64);
+    std::mt19937 random(3);
+    std::size_t line = 0;
+    while (text.size() < size) {
+        switch (kind) {
+        case AnyText::OpenQuotes:
+            text += "bind x \"+jump\r\n";
+            break;
+        case AnyText::OneLongLine:
+            text += "echo \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx ";
+            break;
+        case AnyText::ManySetinfoKeys:
+            text += "setinfo k" + std::to_string(++line) + " 1\n";
+            break;
+        case AnyText::RandomBytes:
+            text += static_cast<char>(1 + random() % 255); // no NUL, which ends the text
+            break;
+        case AnyText::CommentsAndCuts:
+            text += "// a; \"b\" name Bob,\xD0\x92 // c\r";
+            break;
+        }
+    }
+    text.resize(size);
+    return text;
+}
+
+// The check on 1 MiB and 4 MiB of each kind of text, beside its floor: the
+// same bytes read once (their line feeds counted).
+void checkAnyText(benchmark::State& state)
+{
+    const std::string text = anyText(static_cast<AnyText>(state.range(0)),
+                                     static_cast<std::size_t>(state.range(1)) * kMiB);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bindsmith::checkScript(text).size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(checkAnyText)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 4}})
+    ->ArgNames({"kind", "MiB"})
+    ->Unit(benchmark::kMillisecond);
+
+void readSameBytesFloor(benchmark::State& state)
+{
+    const std::string text = anyText(static_cast<AnyText>(state.range(0)),
+                                     static_cast<std::size_t>(state.range(1)) * kMiB);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::ranges::count(text, '\n'));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(readSameBytesFloor)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 4}})
+    ->ArgNames({"kind", "MiB"})
+    ->Unit(benchmark::kMillisecond);
 
 // The main window holding the script as opened from a file, its Check script
 // window open.

@@ -474,4 +474,26 @@ QByteArray encodeStretch(QStringView stretch, TextEncoding encoding)
     return QByteArray(room.constData(), end - room.constData());
 }
 
+QByteArray utf8WithFileLineEnds(QByteArrayView bytes)
+{
+    const EditorText decoded = decodeConfig(bytes);
+    QString text;
+    text.reserve(decoded.text.size() + decoded.text.size() / 16);
+    auto lone = decoded.loneLineEnds.begin();
+    for (qsizetype at = 0; at < decoded.text.size(); ++at) {
+        const QChar c = decoded.text[at];
+        if (c != kEditorLineEnd) {
+            text += c;
+            continue;
+        }
+        while (lone != decoded.loneLineEnds.end() && lone->position < at)
+            ++lone;
+        if (lone != decoded.loneLineEnds.end() && lone->position == at)
+            text += QChar(lone->code);
+        else
+            text += QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
 } // namespace bindsmith

@@ -66,6 +66,11 @@ inline constexpr QChar kEditorLineEnd = QChar::ParagraphSeparator;
 // that reads it byte for byte, and else Windows-1251.
 EditorText decodeConfig(QByteArrayView bytes);
 
+// A file's bytes as UTF-8 text to read as the game reads it: the characters
+// as decodeConfig() reads them, every line end as the file has it (CR LF, a
+// lone CR, a lone LF), so that a lone CR stays a blank and ends no line.
+QByteArray utf8WithFileLineEnds(QByteArrayView bytes);
+
 // The editor's text as a file's bytes: each editor line end becomes CR LF and
 // every other character is written in the encoding, or the whole text in
 // UTF-8 when the encoding cannot hold one of its characters.

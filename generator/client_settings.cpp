@@ -120,6 +120,9 @@ constexpr GameSetting settings[] = {
     added("voice_scale", Sound),
     added("voice_enable", Sound),
     added("gl_vsync", FrameRate),
+    // The User page's box writes 1 or 0; another value a script gives (2,
+    // which also switches on a wheel's turn) is kept here, beside the box.
+    added("hud_fastswitch", Other),
 };
 
 // Mouse look and joystick look close the block; they are no settings.

@@ -2,6 +2,7 @@
 
 #include "console_blank.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -9,16 +10,85 @@
 #include <utility>
 
 namespace bindsmith {
-namespace {
 
-// Every byte up to 32 is a blank to the console: tabs, CR and the other
-// control characters as well as the space.
+bool skippedBeforeWord(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte >= 0x80;
+}
 
-// Outside double quotes these are words of their own.
 bool isWordOfItsOwn(char c)
 {
-    return c == '{' || c == '}' || c == '(' || c == ')' || c == '\'' || c == ':';
+    return c == '{' || c == '}' || c == '(' || c == ')' || c == '\'' || c == ',' || c == ':';
 }
+
+ConsoleScanner::ConsoleScanner(std::string_view text)
+    : m_text(text.substr(0, text.find('\0')))
+    , m_nul(m_text.size() < text.size())
+    , m_done(m_text.empty())
+{
+}
+
+bool ConsoleScanner::next(ScannedCommand& command)
+{
+    if (m_done)
+        return false;
+    const std::size_t start = m_at;
+    // The piece the buffer can hold, and the one character more that tells
+    // whether the command is longer.
+    const std::size_t limit = std::min(m_text.size(), start + kLongestConsoleCommand + 1);
+    bool quoted = false;
+    std::size_t openQuote = std::string_view::npos;
+    std::size_t comment = std::string_view::npos;
+    std::size_t at = start;
+    for (; at < limit; ++at) {
+        const char c = m_text[at];
+        if (c == '"') {
+            quoted = !quoted;
+            openQuote = at;
+        } else if (c == '\n' || (!quoted && c == ';')) {
+            break;
+        } else if (!quoted && c == '/' && comment == std::string_view::npos
+                   && at + 1 < m_text.size() && m_text[at + 1] == '/') {
+            comment = at;
+        }
+    }
+    command.offset = start;
+    command.line = m_line;
+    command.afterCut = std::exchange(m_afterCut, false);
+    if (at - start > kLongestConsoleCommand) {
+        // A quote or a comment in the dropped character is no part of it.
+        at = start + kLongestConsoleCommand;
+        command.text = m_text.substr(start, kLongestConsoleCommand);
+        command.end = CommandEnd::Cut;
+        m_afterCut = true;
+        m_at = at + 1;
+        if (comment != std::string_view::npos && comment + 1 >= at)
+            comment = std::string_view::npos;
+        quoted = std::count(command.text.begin(), command.text.end(), '"') % 2 == 1;
+        if (quoted)
+            openQuote = command.text.rfind('"') + start;
+    } else {
+        command.text = m_text.substr(start, at - start);
+        if (at == m_text.size()) {
+            command.end = m_nul ? CommandEnd::Nul : CommandEnd::TextEnd;
+            m_done = true;
+        } else {
+            command.end = m_text[at] == ';' ? CommandEnd::Semicolon : CommandEnd::LineFeed;
+            m_at = at + 1;
+            if (command.end == CommandEnd::LineFeed) {
+                ++m_line;
+                // A line feed at the very end opens no further command.
+                m_done = m_at == m_text.size();
+            }
+        }
+    }
+    command.comment = comment == std::string_view::npos ? comment : comment - start;
+    command.openQuote = quoted ? openQuote - start : std::string_view::npos;
+    return true;
+}
+
+namespace {
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -27,37 +97,27 @@ char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 template <typename Take>
 void forEachCommandText(std::string_view line, Take take)
 {
-    std::size_t start = 0;
-    while (true) {
-        bool quoted = false;
-        std::size_t end = start;
-        for (; end < line.size(); ++end) {
-            if (line[end] == '"')
-                quoted = !quoted;
-            else if (!quoted && line[end] == ';')
-                break;
-        }
-        if (end - start > kLongestConsoleCommand) {
-            take(line.substr(start, kLongestConsoleCommand));
-            start += kLongestConsoleCommand + 1;
-            continue;
-        }
-        take(line.substr(start, end - start));
-        if (end == line.size())
-            return;
-        start = end + 1;
-    }
+    ConsoleScanner scanner(line);
+    ScannedCommand command;
+    while (scanner.next(command))
+        take(command.text);
+    // An empty line is one blank command.
+    if (line.empty())
+        take(line);
 }
+
+enum class WordsEnd : unsigned char { Word, End, Comment, LongWord };
 
 // The next word of a command's text from `at`, which it moves past the
 // word; none when the words end there.
-std::optional<ConsoleWord> nextWord(std::string_view text, std::size_t& at)
+WordsEnd nextWord(std::string_view text, std::size_t& at, ConsoleWord& word)
 {
-    while (at < text.size() && isConsoleBlank(text[at]))
+    while (at < text.size() && skippedBeforeWord(text[at]))
         ++at;
-    if (at == text.size() || text.substr(at, 2) == "//")
-        return std::nullopt;
-    ConsoleWord word;
+    if (at == text.size())
+        return WordsEnd::End;
+    if (text.substr(at, 2) == "//")
+        return WordsEnd::Comment;
     if (text[at] == '"') {
         const std::size_t close = text.find('"', at + 1);
         const std::size_t end = close == std::string_view::npos ? text.size() : close;
@@ -72,9 +132,7 @@ std::optional<ConsoleWord> nextWord(std::string_view text, std::size_t& at)
             ++at;
         word = {text.substr(start, at - start), false};
     }
-    if (word.text.size() >= kTooLongConsoleWord)
-        return std::nullopt;
-    return word;
+    return word.text.size() >= kTooLongConsoleWord ? WordsEnd::LongWord : WordsEnd::Word;
 }
 
 // A word that is wholly a decimal number, as the game's settings take them.
@@ -92,17 +150,18 @@ std::optional<double> numberIn(std::string_view word)
 
 std::vector<std::string_view> consoleLines(std::string_view text)
 {
-    text = text.substr(0, text.find('\0'));
     std::vector<std::string_view> lines;
+    ConsoleScanner scanner(text);
+    ScannedCommand command;
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
+    while (scanner.next(command)) {
+        if (command.end == CommandEnd::LineFeed) {
+            lines.push_back(
+                scanner.text().substr(start, command.offset + command.text.size() - start));
+            start = command.offset + command.text.size() + 1;
+        } else if (command.end == CommandEnd::Nul || command.end == CommandEnd::TextEnd) {
+            lines.push_back(scanner.text().substr(start));
         }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
     }
     return lines;
 }
@@ -118,11 +177,14 @@ ConsoleCommand consoleCommand(std::string_view text, std::size_t lineNumber)
     command.line = lineNumber;
     command.text = text;
     std::size_t at = 0;
+    ConsoleWord word;
     while (command.words.size() < kMostConsoleWords) {
-        const auto word = nextWord(text, at);
-        if (!word)
+        const WordsEnd end = nextWord(text, at, word);
+        if (end == WordsEnd::Comment)
+            command.comment = at;
+        if (end != WordsEnd::Word)
             break;
-        command.words.push_back(*word);
+        command.words.push_back(word);
     }
     return command;
 }
@@ -154,8 +216,9 @@ std::string_view settingValue(std::string_view rest)
         if (std::exchange(taken, true))
             return;
         std::size_t at = 0;
-        if (const auto word = nextWord(text, at))
-            first = word->text;
+        ConsoleWord word;
+        if (nextWord(text, at, word) == WordsEnd::Word)
+            first = word.text;
     });
     return first;
 }
@@ -207,6 +270,65 @@ bool sameSettingWords(std::span<const ConsoleWord> a, std::span<const ConsoleWor
             return false;
     }
     return true;
+}
+
+std::size_t firstSkippedByte(std::string_view text)
+{
+    std::size_t at = 0;
+    ConsoleWord word;
+    for (std::size_t words = 0; words < kMostConsoleWords; ++words) {
+        const std::size_t before = at;
+        const WordsEnd end = nextWord(text, at, word);
+        const auto skipped = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(before),
+                                          text.begin() + static_cast<std::ptrdiff_t>(at),
+                                          [](char c) { return !isConsoleBlank(c); });
+        // Only what the skip before the word passed over: the word itself
+        // starts at its first byte the skip stopped at.
+        const std::size_t first = static_cast<std::size_t>(skipped - text.begin());
+        const std::size_t wordStart
+            = end == WordsEnd::Word || end == WordsEnd::LongWord
+                  ? static_cast<std::size_t>(word.text.data() - text.data()) - (word.quoted ? 1 : 0)
+                  : at;
+        if (first < wordStart)
+            return first;
+        if (end != WordsEnd::Word)
+            return std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
+std::optional<ExecPathRefusal> execPathRefusal(std::string_view name)
+{
+    if (name.starts_with('/'))
+        return ExecPathRefusal{ExecPathFault::LeadingSlash, 0};
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        switch (name[at]) {
+        case '\\':
+            return ExecPathRefusal{ExecPathFault::Backslash, at};
+        case ':':
+            return ExecPathRefusal{ExecPathFault::Colon, at};
+        case '~':
+            return ExecPathRefusal{ExecPathFault::Tilde, at};
+        case '.':
+            if (at + 1 < name.size() && name[at + 1] == '.')
+                return ExecPathRefusal{ExecPathFault::TwoFullStops, at};
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool execTakesExtension(std::string_view name)
+{
+    const std::size_t slash = name.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = file.find('.');
+    if (dot == std::string_view::npos)
+        return false;
+    const std::string_view extension = file.substr(dot + 1);
+    return sameConsoleName(extension, "cfg") || sameConsoleName(extension, "rc");
 }
 
 } // namespace bindsmith

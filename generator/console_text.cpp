@@ -1,5 +1,9 @@
 #include "console_text.h"
 
+#include "console_script.h"
+
+#include <algorithm>
+
 namespace bindsmith {
 namespace {
 
@@ -41,15 +45,37 @@ std::string consoleWordText(std::string_view text, std::size_t longest)
     return word;
 }
 
+bool isHighByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// Whether the console reads the text as other words than it seems to hold
+// where no blank parts it: a `;`, a word of its own, a comment.
+bool splits(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char c) { return c == ';' || isWordOfItsOwn(c); })
+           || text.find("//") != std::string_view::npos;
+}
+
+// Whether a byte of 0x80 or above starts a word after a blank, where the
+// console skips it: in an echoed text, which follows the echo's own
+// characters.
+bool startsWordWithHighByte(std::string_view text)
+{
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (isHighByte(text[at]) && isConsoleBlank(text[at - 1]))
+            return true;
+    }
+    return false;
+}
+
 bool needsQuotes(std::string_view text, TextPlace place)
 {
     switch (place) {
     case TextPlace::Value:
-        return holdsAnyOf(text, " ;{}()':") || text.find("//") != std::string_view::npos;
+        return holdsAnyOf(text, " ") || splits(text) || std::ranges::any_of(text, isHighByte);
     case TextPlace::Comment:
         return holdsAnyOf(text, ";");
     case TextPlace::Echo:
-        return holdsAnyOf(text, ";{}()':") || text.find("//") != std::string_view::npos;
+        return splits(text) || startsWordWithHighByte(text);
     case TextPlace::Quoted:
         break;
     }

@@ -26,9 +26,12 @@ inline constexpr std::size_t kLongestCarriedText = 514;
 std::string consoleWordText(std::string_view text, std::size_t longest = kLongestCarriedText);
 
 // Whether a text, as consoleWordText leaves it, needs double quotes around it
-// in that place: a value holding a blank, `;`, `//` or one of `{ } ( ) ' :`;
-// a comment holding `;`; an echoed text holding `;`, `//` or one of
-// `{ } ( ) ' :`. Texts without those stand as they are.
+// in that place: a value holding a blank, `;`, `//`, one of `{ } ( ) ' , :`
+// or a byte of 0x80 and above (which the game skips where a word starts); a
+// comment holding `;`; an echoed text holding `;`, `//`, one of
+// `{ } ( ) ' , :` or a byte of 0x80 and above after a blank (the echo's own
+// characters stand before its first).
+// Texts without those stand as they are.
 bool needsQuotes(std::string_view text, TextPlace place);
 
 // Appends `text`, as consoleWordText leaves it, to `line` in that place,

@@ -28,6 +28,8 @@ public:
 private:
     // The last value of each setting counts, as the game plays them in order.
     std::vector<std::optional<std::string>> m_read;
+    // The last value was a box's (an either/or box's setting): none is kept.
+    std::vector<bool> m_byBox;
 };
 
 // Sets the game settings a script (UTF-8 bytes) gives a value, each to the
@@ -35,7 +37,9 @@ private:
 // setting's name, quotes removed); a setting named without a value is
 // only shown by the game and sets nothing. Says how many settings were set.
 // `crosshair` is read here from its last line: the User page's box reads the
-// first.
+// first. A setting the script adds after the block that a box writes too
+// (`hud_fastswitch`) keeps only a value the box cannot show (`2`), so that
+// the box's own line is not overridden; the box's values leave it empty.
 std::size_t readGameSettings(std::string_view text, GameSettingValues& values);
 
 } // namespace bindsmith

@@ -1,8 +1,8 @@
 // The check of a script against the game's own reading. The text is read
-// here from its bytes as the engine's console reads a file run by `exec`
-// (its command buffer, then its tokenizer), on its own and not through the
-// program's reader: what the check reports is the gap between what a line
-// seems to say and what those rules make of it.
+// from its bytes by the console's one scanner and tokenizer
+// (console_script.h), as the engine reads a file run by `exec`: what the
+// check reports is the gap between what a line seems to say and what those
+// rules make of it.
 #include "script_check.h"
 
 #include "blank_words.h"
@@ -25,10 +25,6 @@ namespace {
 using Kind = ScriptFindingKind;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The tokenizer's limits: the words of a command it keeps, and the length
-// from which a word ends the command's words.
-constexpr std::size_t kMostWords = 80;
-constexpr std::size_t kLongWord = 515;
 
 // Names Counter-Strike keeps from `alias` besides the settings.
 constexpr std::string_view keptNames[]
@@ -45,25 +41,6 @@ std::string lowered(std::string_view text)
     std::string low(text);
     std::ranges::transform(low, low.begin(), asciiLower);
     return low;
-}
-
-// The characters the tokenizer makes words of their own outside quotes.
-bool standsAlone(char c)
-{
-    return c == '{' || c == '}' || c == '(' || c == ')' || c == '\'' || c == ':';
-}
-
-// Whether `exec` takes the file: the engine's extension is all that follows
-// the first full stop of the file's name, so `my.old.cfg` has `old.cfg`.
-bool hasScriptExtension(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find('.');
-    if (dot == std::string_view::npos)
-        return false;
-    const std::string_view extension = name.substr(dot + 1);
-    return sameConsoleName(extension, "cfg") || sameConsoleName(extension, "rc");
 }
 
 std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
@@ -130,81 +107,10 @@ bool isGameKey(std::string_view name)
     return std::ranges::binary_search(keys, lowered(name));
 }
 
-// The editor's lines: LF, CR LF and a lone CR each end one.
-class EditorLines {
-public:
-    explicit EditorLines(std::string_view text)
-    {
-        m_starts.push_back(0);
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            const bool lineEnd
-                = text[at] == '\n'
-                  || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
-            if (lineEnd)
-                m_starts.push_back(at + 1);
-        }
-    }
-
-    // The line, counted from 1, that holds the byte at `offset`.
-    std::size_t lineOf(std::size_t offset) const
-    {
-        return static_cast<std::size_t>(std::ranges::upper_bound(m_starts, offset)
-                                        - m_starts.begin());
-    }
-
-private:
-    std::vector<std::size_t> m_starts;
-};
-
 struct Word {
     std::string_view text;
     std::size_t offset = 0; // in the whole text
 };
-
-// One command as the command buffer cuts it.
-struct Command {
-    std::size_t start = 0;
-    std::string_view text;
-    char ender = 0;                               // ';', '\n', or 0 at the end or a cut
-    std::size_t comment = std::string_view::npos; // where a `//` outside quotes starts, in text
-};
-
-// The words of a command as the tokenizer makes them.
-void tokenize(Command& command, std::vector<Word>& words)
-{
-    words.clear();
-    const std::string_view text = command.text;
-    std::size_t at = 0;
-    while (true) {
-        while (at < text.size() && isConsoleBlank(text[at]))
-            ++at;
-        if (at >= text.size())
-            return;
-        if (text[at] == '/' && at + 1 < text.size() && text[at + 1] == '/') {
-            command.comment = at;
-            return;
-        }
-        std::size_t start = at;
-        std::size_t end = at;
-        if (text[at] == '"') {
-            start = at + 1;
-            end = std::min(text.find('"', start), text.size());
-            at = end + 1;
-        } else if (standsAlone(text[at])) {
-            end = at + 1;
-            at = end;
-        } else {
-            do {
-                ++at;
-            } while (at < text.size() && !isConsoleBlank(text[at]) && !standsAlone(text[at]));
-            end = at;
-        }
-        if (end - start >= kLongWord)
-            return;
-        if (words.size() < kMostWords)
-            words.push_back({text.substr(start, end - start), command.start + start});
-    }
-}
 
 // A text a finding quotes: its blanks at the ends left out, a long one cut.
 std::string shown(std::string_view text)
@@ -213,9 +119,9 @@ std::string shown(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && isConsoleBlank(text.back()))
         text.remove_suffix(1);
-    if (text.size() <= ConsoleLimits::kShownTextLength)
+    if (text.size() <= kLongestShownText)
         return std::string(text);
-    std::size_t cut = ConsoleLimits::kShownTextLength;
+    std::size_t cut = kLongestShownText;
     // Not inside a UTF-8 character.
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
@@ -236,22 +142,26 @@ std::string joined(std::span<const Word> words)
 class Checker {
 public:
     explicit Checker(std::string_view bytes)
-        : m_lines(bytes)
-        , m_text(bytes.substr(0, std::min(bytes.find('\0'), bytes.size())))
+        : m_scanner(bytes)
+        , m_bytes(bytes)
+        , m_text(m_scanner.text())
     {
-        if (m_text.size() < bytes.size()) {
-            const std::string_view after = bytes.substr(m_text.size() + 1);
-            if (std::ranges::any_of(after, [](char c) { return !isConsoleBlank(c); }))
-                add(m_text.size(), Kind::TextAfterNul, {});
-        }
     }
 
     std::vector<ScriptFinding> run()
     {
         findLoneCarriageReturns();
-        std::size_t at = 0;
-        while (at < m_text.size())
-            at = runCommandAt(at);
+        ScannedCommand command;
+        while (m_scanner.next(command))
+            checkCommand(command);
+        if (m_scanner.cutAtNul()) {
+            const std::string_view after = m_bytes.substr(m_text.size() + 1);
+            if (std::ranges::any_of(after, [](char c) { return !isConsoleBlank(c); })) {
+                const auto lines = static_cast<std::size_t>(std::ranges::count(m_text, '\n'));
+                m_findings.push_back(
+                    {lines + 1 + m_loneCarriageReturns.size(), Kind::TextAfterNul, {}});
+            }
+        }
         if (m_emptyKeys > 0)
             m_findings.push_back(
                 {m_firstEmptyKeyLine, Kind::EmptyKeyBoxes, {std::to_string(m_emptyKeys)}});
@@ -260,9 +170,18 @@ public:
     }
 
 private:
+    // The editor's line of a byte of the current command: its console line,
+    // and one more for each lone CR before it, which the editor shows as a
+    // line end.
+    std::size_t lineOf(std::size_t offset) const
+    {
+        const auto crs = std::ranges::lower_bound(m_loneCarriageReturns, offset);
+        return m_line + static_cast<std::size_t>(crs - m_loneCarriageReturns.begin());
+    }
+
     void add(std::size_t offset, Kind kind, std::vector<std::string> arguments)
     {
-        m_findings.push_back({m_lines.lineOf(offset), kind, std::move(arguments)});
+        m_findings.push_back({lineOf(offset), kind, std::move(arguments)});
     }
 
     void findLoneCarriageReturns()
@@ -270,85 +189,97 @@ private:
         for (std::size_t at = m_text.find('\r'); at != std::string_view::npos;
              at = m_text.find('\r', at + 1)) {
             if (at + 1 == m_text.size() || m_text[at + 1] != '\n')
-                add(at, Kind::LoneCarriageReturn, {});
+                m_loneCarriageReturns.push_back(at);
         }
+        // Their lines once the scanner has told the console's lines.
+        m_findings.assign(m_loneCarriageReturns.size(), {0, Kind::LoneCarriageReturn, {}});
     }
 
-    // Cuts the command that starts at `at` as the command buffer does, checks
-    // it, and gives where the next one starts.
-    std::size_t runCommandAt(std::size_t at)
+    // Checks one command as the command buffer cut it.
+    void checkCommand(const ScannedCommand& scanned)
     {
-        std::size_t end = at;
-        std::size_t quotes = 0;
-        std::size_t lastQuote = 0;
-        // A `//` outside quotes reads as a comment to the line end, even
-        // within a word, where the tokenizer takes it for part of the word.
-        bool looksCommented = false;
-        while (end < m_text.size()) {
-            const char c = m_text[end];
-            if (c == '"') {
-                ++quotes;
-                lastQuote = end;
-            }
-            if ((c == ';' && quotes % 2 == 0) || c == '\n')
-                break;
-            if (c == '/' && quotes % 2 == 0 && end + 1 < m_text.size() && m_text[end + 1] == '/')
-                looksCommented = true;
-            ++end;
+        m_line = scanned.line;
+        placeLoneCarriageReturns(scanned);
+        if (scanned.end == CommandEnd::Cut && !scanned.afterCut) {
+            // Once for the command as written, its length known at its end.
+            add(scanned.offset, Kind::CommandTooLong, {});
+            m_tooLong = m_findings.size() - 1;
         }
-        Command command{at, m_text.substr(at, end - at), end < m_text.size() ? m_text[end] : '\0'};
-        std::size_t next = end + 1;
-        const bool continuesCut = m_inCut;
-        m_inCut = command.text.size() > ConsoleLimits::kLongestCommand;
-        if (m_inCut) {
-            // Once for the command as written, not for each piece of it.
-            if (!continuesCut)
-                add(at, Kind::CommandTooLong, {std::to_string(command.text.size())});
-            // The character after the cut is dropped; the rest runs as a
-            // command of its own.
-            command.text = command.text.substr(0, ConsoleLimits::kLongestCommand);
-            command.ender = '\0';
-            next = at + ConsoleLimits::kLongestCommand + 1;
-            quotes = 0;
+        if (scanned.end == CommandEnd::Cut && !scanned.afterCut)
+            m_cutStart = scanned.offset;
+        if (scanned.end != CommandEnd::Cut && scanned.afterCut && m_tooLong) {
+            m_findings[*m_tooLong].arguments
+                = {std::to_string(scanned.offset + scanned.text.size() - m_cutStart)};
+            m_tooLong.reset();
         }
-        tokenize(command, m_words);
-        check(command, looksCommented);
-        const bool endsLine = command.ender == '\n' || (end >= m_text.size() && next > end);
+        const ConsoleCommand command = consoleCommand(scanned.text, scanned.line);
+        m_words.clear();
+        for (const ConsoleWord& word : command.words)
+            m_words.push_back(
+                {word.text, static_cast<std::size_t>(word.text.data() - m_text.data())});
+        check(scanned, command);
+        const bool endsLine
+            = scanned.end != CommandEnd::Semicolon && scanned.end != CommandEnd::Cut;
         // A quote left open runs to the line end, which is what the text
         // seems to say (the program's own aliases end so) unless a comment
         // follows it: the game takes the comment into the word.
-        if (endsLine && quotes % 2 == 1
-            && (command.comment == std::string_view::npos || at + command.comment > lastQuote)) {
-            const std::size_t comment = m_text.find("//", lastQuote);
-            if (comment < end)
-                add(lastQuote, Kind::UnbalancedQuotes,
-                    {shown(m_text.substr(comment, end - comment))});
+        if (endsLine && scanned.openQuote != std::string_view::npos
+            && (command.comment == std::string_view::npos || command.comment > scanned.openQuote)) {
+            const std::string_view open = scanned.text.substr(scanned.openQuote);
+            const std::size_t comment = open.find("//");
+            if (comment != std::string_view::npos)
+                add(scanned.offset + scanned.openQuote, Kind::UnbalancedQuotes,
+                    {shown(open.substr(comment))});
         }
         if (endsLine)
             m_commentOpen = false;
-        return next;
     }
 
-    void check(const Command& command, bool looksCommented)
+    // Where the console's line holding `offset` ends, looked up once a line:
+    // a line of many commands (one with lone CRs only) is searched once.
+    std::size_t lineEndAfter(std::size_t offset)
+    {
+        if (m_lineEnd == std::string_view::npos || m_lineEnd < offset)
+            m_lineEnd = std::min(m_text.find('\n', offset), m_text.size());
+        return m_lineEnd;
+    }
+
+    // Gives the lone CRs of a command their editor lines.
+    void placeLoneCarriageReturns(const ScannedCommand& scanned)
+    {
+        const std::size_t end = scanned.offset + scanned.text.size();
+        while (m_nextLone < m_loneCarriageReturns.size()
+               && m_loneCarriageReturns[m_nextLone] < end) {
+            m_findings[m_nextLone].line = lineOf(m_loneCarriageReturns[m_nextLone]);
+            ++m_nextLone;
+        }
+    }
+
+    void check(const ScannedCommand& scanned, const ConsoleCommand& command)
     {
         if (m_first) {
             m_first = false;
             if (m_text.starts_with(kByteOrderMark)) {
-                const std::string_view word
-                    = m_words.empty() ? std::string_view() : m_words[0].text;
-                add(0, Kind::ByteOrderMark,
-                    {shown(word.substr(std::min(word.size(), kByteOrderMark.size())))});
+                // The mark's bytes skipped as blanks before the word, or
+                // the word's own first bytes.
+                std::string_view word = m_words.empty() ? std::string_view() : m_words[0].text;
+                if (word.starts_with(kByteOrderMark))
+                    word.remove_prefix(kByteOrderMark.size());
+                add(0, Kind::ByteOrderMark, {shown(word)});
             }
         }
         if (m_commentOpen && !m_words.empty()) {
             // A line that reads as a comment up to its end runs this.
-            const std::size_t lineEnd = std::min(m_text.find('\n', command.start), m_text.size());
-            add(command.start, Kind::CommentRunsRest,
-                {shown(m_text.substr(command.start, lineEnd - command.start))});
+            const std::size_t lineEnd = lineEndAfter(scanned.offset);
+            add(scanned.offset, Kind::CommentRunsRest,
+                {shown(m_text.substr(scanned.offset, lineEnd - scanned.offset))});
             m_commentOpen = false;
         }
-        if (looksCommented && command.ender == ';')
+        // A `//` outside quotes reads as a comment to the line end, even
+        // within a word, where the tokenizer takes it for part of the word.
+        if (scanned.comment != std::string_view::npos && scanned.end == CommandEnd::Semicolon)
             m_commentOpen = true;
+        checkSkippedBytes(scanned, command);
         if (m_words.size() < 2)
             return;
         const std::string_view name = m_words[0].text;
@@ -370,6 +301,24 @@ private:
                  shown(joined(std::span(m_words).subspan(2)))});
     }
 
+    // Letters outside ASCII that start an unquoted word are skipped by the
+    // game: once for a command, quoting what the game loses there.
+    void checkSkippedBytes(const ScannedCommand& scanned, const ConsoleCommand& command)
+    {
+        // A byte-order mark has a finding of its own.
+        const std::size_t mark
+            = scanned.offset == 0 && m_text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+        const std::size_t skipped = firstSkippedByte(command.text.substr(mark));
+        if (skipped == std::string_view::npos)
+            return;
+        const std::size_t first = mark + skipped;
+        const std::string_view rest = command.text.substr(first);
+        const auto end = std::ranges::find_if(
+            rest, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        add(scanned.offset + first, Kind::SkippedLetters,
+            {shown(rest.substr(0, static_cast<std::size_t>(end - rest.begin())))});
+    }
+
     void checkAlias(const Word& alias)
     {
         if (alias.text.size() > ConsoleLimits::kLongestAliasName)
@@ -386,10 +335,9 @@ private:
         const std::string_view name = file.text;
         if (name.empty())
             return;
-        if (name.find_first_of("\\:~") != std::string_view::npos
-            || name.find("..") != std::string_view::npos || name.starts_with('/'))
+        if (execPathRefusal(name))
             add(file.offset, Kind::ExecPathRefused, {shown(name)});
-        else if (!hasScriptExtension(name))
+        else if (!execTakesExtension(name))
             add(file.offset, Kind::ExecExtensionRefused, {shown(name)});
     }
 
@@ -397,7 +345,7 @@ private:
     {
         if (key.text.empty()) {
             if (m_emptyKeys++ == 0)
-                m_firstEmptyKeyLine = m_lines.lineOf(key.offset);
+                m_firstEmptyKeyLine = lineOf(key.offset);
             return;
         }
         if (isGameKey(key.text))
@@ -426,29 +374,40 @@ private:
         }
         // The script's own keys alone, each as `\key\value`; the game's
         // string holds others besides, so this is the least it takes.
-        if (value.empty())
-            m_info.erase(std::string(key.text));
-        else
-            m_info[std::string(key.text)] = value.size();
-        std::size_t length = 0;
-        for (const auto& [infoKey, valueLength] : m_info)
-            length += 2 + infoKey.size() + valueLength;
-        if (length > ConsoleLimits::kInfoStringRoom && !m_infoFull) {
+        // Its length kept as the keys come and go, not summed again for
+        // each: a script may set many.
+        const auto known = m_info.find(key.text);
+        if (known != m_info.end()) {
+            m_infoLength -= 2 + known->first.size() + known->second;
+            m_info.erase(known);
+        }
+        if (!value.empty()) {
+            m_info.emplace(std::string(key.text), value.size());
+            m_infoLength += 2 + key.text.size() + value.size();
+        }
+        if (m_infoLength > ConsoleLimits::kInfoStringRoom && !m_infoFull) {
             m_infoFull = true;
             add(key.offset, Kind::SetinfoStringFull, {shown(key.text)});
         }
     }
 
-    EditorLines m_lines;
-    std::string_view m_text; // up to the first NUL
+    ConsoleScanner m_scanner;
+    std::string_view m_bytes; // the whole file, NUL and after included
+    std::string_view m_text;  // up to the first NUL
+    std::vector<std::size_t> m_loneCarriageReturns;
+    std::size_t m_nextLone = 0;                     // the first lone CR not given its line yet
+    std::size_t m_line = 1;                         // the console's line of the current command
+    std::size_t m_lineEnd = std::string_view::npos; // the last line end lineEndAfter() found
     std::vector<ScriptFinding> m_findings;
     std::vector<Word> m_words;
     bool m_first = true;
-    bool m_commentOpen = false; // a `;` ended a comment earlier on this line
-    bool m_inCut = false;       // the command was cut at the console's limit
+    bool m_commentOpen = false;           // a `;` ended a comment earlier on this line
+    std::optional<std::size_t> m_tooLong; // the finding of a command being cut
+    std::size_t m_cutStart = 0;           // where that command starts
     std::size_t m_emptyKeys = 0;
     std::size_t m_firstEmptyKeyLine = 0;
-    std::map<std::string, std::size_t, std::less<>> m_info;
+    std::map<std::string, std::size_t, std::less<>> m_info; // key, value's length
+    std::size_t m_infoLength = 0;                           // of `\key\value` for each
     bool m_infoFull = false;
 };
 

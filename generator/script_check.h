@@ -29,6 +29,7 @@ enum class ScriptFindingKind {
     SetinfoCharacter,      // a `\` or `"` in a key or value: {key}
     SetinfoStringFull,     // the info string grows past its room: {key}
     EmptyKeyBoxes,         // `bind ""` lines, listed once: {how many}
+    SkippedLetters,        // letters outside ASCII unquoted before a word, skipped: {them}
 };
 
 struct ScriptFinding {
@@ -39,14 +40,16 @@ struct ScriptFinding {
     bool operator==(const ScriptFinding&) const = default;
 };
 
-// The console's limits, as the engine has them.
+// The limits of the commands the check looks into, as the engine has them;
+// the console's own (the longest command, the words) are console_script.h's.
 struct ConsoleLimits {
-    static constexpr std::size_t kLongestCommand = 1023; // characters of one command
-    static constexpr std::size_t kLongestAliasName = 31; // characters
-    static constexpr std::size_t kLongestInfoPart = 126; // characters of a setinfo key or value
+    static constexpr std::size_t kLongestAliasName = 31; // bytes
+    static constexpr std::size_t kLongestInfoPart = 126; // bytes of a setinfo key or value
     static constexpr std::size_t kInfoStringRoom = 256;  // bytes of the whole info string
-    static constexpr std::size_t kShownTextLength = 60;  // characters of a text a finding quotes
 };
+
+// The longest text a finding quotes, in bytes; a longer one is cut short.
+inline constexpr std::size_t kLongestShownText = 60;
 
 // Every place in a script's bytes (as the file holds them) where the game
 // does something other than the text seems to say, in the order of the

@@ -18,8 +18,6 @@ namespace {
 
 using reading::Row;
 
-// Every byte up to 32 is a blank to the console, CR included.
-
 std::string_view withoutLeadingBlanks(std::string_view text)
 {
     while (!text.empty() && isConsoleBlank(text.front()))
@@ -76,6 +74,34 @@ std::string_view rowText(const Row& row, std::string_view text)
     return text;
 }
 
+// The value a setting's line seems to give where the game skips the letters
+// outside ASCII its first word starts with: that word, as a player reads it.
+std::string_view seemingValue(std::string_view text)
+{
+    text = withoutLeadingBlanks(text);
+    std::size_t end = 0;
+    while (end < text.size() && !isConsoleBlank(text[end]) && !isWordOfItsOwn(text[end])
+           && text[end] != ';' && text[end] != '"' && text.substr(end, 2) != "//")
+        ++end;
+    return text.substr(0, end);
+}
+
+// Whether the game takes no text of a setting's line as it stands: it skips
+// the letters outside ASCII an unquoted first word starts with.
+bool isSettingRow(const Row& row)
+{
+    return row.line->form == ScriptLine::Form::Value && !row.frame->before.starts_with("//");
+}
+
+bool skipsLetters(const Row& row, std::string_view text)
+{
+    if (!isSettingRow(row))
+        return false;
+    const std::size_t skipped = firstSkippedByte(text);
+    const auto blanks = static_cast<std::size_t>(withoutLeadingBlanks(text).data() - text.data());
+    return skipped != std::string_view::npos && skipped == blanks;
+}
+
 // The command a bound text runs, as the console runs it: blanks around it
 // and empty commands after it (`flash;`, `drop ; `) make no difference.
 std::string_view runCommand(std::string_view bound)
@@ -116,6 +142,7 @@ struct Said {
     bool said = false;
     bool ticked = false;
     bool settled = false; // a row whose first line counts has had it
+    bool skipped = false; // the game skipped the letters the text starts with
     std::string text;
     std::vector<SeenBind> binds; // of a key box's command, in the order played
 };
@@ -170,6 +197,8 @@ public:
                 report.unmentioned.push_back(control.name);
                 continue;
             }
+            if (said_[at].skipped)
+                report.notTakenByGame.push_back(control.name);
             if (control.isCheckBox)
                 controls.setTicked(control.name, said_[at].ticked);
             else
@@ -187,7 +216,13 @@ private:
             if (!text && row->quotedFrame)
                 text = insideFrame(body, *row->quotedFrame);
             if (text) {
-                say(*row).text = rowText(*row, *text);
+                // Whether the game took the text is the setting's line's
+                // to say; a comment or an echo of the text says nothing of it.
+                Said& said = say(*row);
+                const bool skipped = skipsLetters(*row, *text);
+                if (isSettingRow(*row))
+                    said.skipped = skipped;
+                said.text = skipped ? seemingValue(*text) : rowText(*row, *text);
                 return true;
             }
         }
@@ -222,8 +257,11 @@ private:
     }
 
     // The key box takes, of the keys that run its command once the script
-    // has run, the one bound last; when none does, the key of the command's
-    // last bind. The other binds of its command are reported.
+    // has run, the one bound last: a key whose last bind is another command
+    // is none of the box's, as the game ends up with it. When none does, the
+    // last name the game knows no key by (an empty box's, a misspelt one),
+    // which no later bind takes away; else the box is left empty. The other
+    // binds of its command are reported.
     void takeKey(const Row& row, std::vector<OtherBind>& others)
     {
         Said& said = said_[row.control];
@@ -233,9 +271,12 @@ private:
             const KeyBinding* binding = bind.gameKey ? keys_.find(*bind.gameKey) : nullptr;
             return binding && rowOfCommand(binding->command) == &row;
         };
-        const auto held = std::ranges::find_if(said.binds.rbegin(), said.binds.rend(), holds);
-        const auto taken = held == said.binds.rend() ? said.binds.end() - 1 : held.base() - 1;
-        said.text = taken->gameKey.value_or(taken->key);
+        const auto unknown = [](const SeenBind& bind) { return !bind.gameKey; };
+        auto held = std::ranges::find_if(said.binds.rbegin(), said.binds.rend(), holds);
+        if (held == said.binds.rend())
+            held = std::ranges::find_if(said.binds.rbegin(), said.binds.rend(), unknown);
+        const auto taken = held == said.binds.rend() ? said.binds.end() : held.base() - 1;
+        said.text = taken == said.binds.end() ? std::string() : taken->gameKey.value_or(taken->key);
         for (auto bind = said.binds.begin(); bind != said.binds.end(); ++bind) {
             if (bind != taken)
                 others.push_back({rows_.controls[row.control].name, bind->key, bind->line});

@@ -24,6 +24,11 @@ struct ScriptReading {
     // when it set nothing at all.
     std::vector<std::string_view> unmentioned;
     std::vector<OtherBind> otherBinds; // in the order of the tables, then of the script
+    // The controls whose text the script gives unquoted, starting with letters
+    // outside ASCII: the game skipped them and took no such text (`name
+    // Вася` sets no name), but the box shows what the script meant, in the
+    // order of the tables.
+    std::vector<std::string_view> notTakenByGame;
 
     bool nothingRead() const { return set.empty(); }
 };

@@ -2,6 +2,7 @@
 
 #include "console_script.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace bindsmith {
@@ -102,30 +103,39 @@ bool runsScript(std::string_view content, std::string_view scriptFile)
     return false;
 }
 
+// How each of the console's path refusals is told.
+struct ExecPathCase {
+    ExecPathFault path;
+    ExecNameFault name;
+    std::string_view character;
+};
+
 } // namespace
 
 std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile)
 {
-    if (!scriptFile.empty() && scriptFile.front() == '/')
-        return ExecNameProblem{ExecNameFault::LeadingSlash, "/"};
-    for (std::size_t at = 0; at < scriptFile.size(); ++at) {
+    // The console's own refusals (console_script.h), beside what would break
+    // the line, whichever comes first in the name.
+    std::optional<ExecNameProblem> problem;
+    std::size_t problemAt = scriptFile.size();
+    if (const auto refusal = execPathRefusal(scriptFile)) {
+        static constexpr ExecPathCase pathCases[] = {
+            {ExecPathFault::Backslash, ExecNameFault::Backslash, "\\"},
+            {ExecPathFault::Colon, ExecNameFault::Colon, ":"},
+            {ExecPathFault::Tilde, ExecNameFault::Tilde, "~"},
+            {ExecPathFault::TwoFullStops, ExecNameFault::TwoFullStops, ".."},
+            {ExecPathFault::LeadingSlash, ExecNameFault::LeadingSlash, "/"},
+        };
+        const auto& found = *std::ranges::find(pathCases, refusal->fault, &ExecPathCase::path);
+        problem = ExecNameProblem{found.name, std::string(found.character)};
+        problemAt = refusal->at;
+    }
+    for (std::size_t at = 0; at < problemAt; ++at) {
         const auto byte = static_cast<unsigned char>(scriptFile[at]);
-        switch (byte) {
-        case '\\':
-            return ExecNameProblem{ExecNameFault::Backslash, "\\"};
-        case ':':
-            return ExecNameProblem{ExecNameFault::Colon, ":"};
-        case '~':
-            return ExecNameProblem{ExecNameFault::Tilde, "~"};
-        case '"':
+        if (byte == '"')
             return ExecNameProblem{ExecNameFault::DoubleQuote, "\""};
-        case ';':
+        if (byte == ';')
             return ExecNameProblem{ExecNameFault::Semicolon, ";"};
-        default:
-            break;
-        }
-        if (byte == '.' && at + 1 < scriptFile.size() && scriptFile[at + 1] == '.')
-            return ExecNameProblem{ExecNameFault::TwoFullStops, ".."};
         if (byte < 0x20 || byte == 0x7f) {
             constexpr char kHex[] = "0123456789ABCDEF";
             return ExecNameProblem{
@@ -133,7 +143,7 @@ std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile)
                 std::string{'U', '+', '0', '0', kHex[byte >> 4], kHex[byte & 15]}};
         }
     }
-    return std::nullopt;
+    return problem;
 }
 
 namespace {

@@ -125,6 +125,10 @@
         <source>The game takes exec with one file name only, so it runs nothing for &quot;%1&quot;: a name with blanks or a colon needs double quotes around it.</source>
         <translation>Игра принимает в exec только одно имя файла, поэтому для «%1» ничего не выполняет: имя с пробелами или двоеточием нужно заключить в двойные кавычки.</translation>
     </message>
+    <message>
+        <source>The game skips letters outside ASCII where an unquoted word starts, so &quot;%1&quot; is lost: the text needs double quotes around it.</source>
+        <translation>Игра пропускает буквы не из ASCII в начале слова без кавычек, поэтому «%1» теряется: текст нужно заключить в двойные кавычки.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleText</name>
@@ -1346,6 +1350,10 @@
             <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the script…</source>
+        <translation>Скрипт проверяется…</translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::TForm1</name>
@@ -1492,6 +1500,8 @@
     <message>
         <source>The program uses %1 now, but could not keep the choice for its next start, which looks for the game again.</source>
         <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
+        <source>The game did not take these texts: the script gives them without double quotes, and the game skips letters outside ASCII where such a text starts. Written again, they stand in double quotes: %1</source>
+        <translation>Игра не приняла эти тексты: в скрипте они без двойных кавычек, а буквы не из ASCII в начале такого текста игра пропускает. При новой записи они будут в двойных кавычках: %1</translation>
     </message>
 </context>
 <context>

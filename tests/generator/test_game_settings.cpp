@@ -7,7 +7,9 @@
 #include "game_settings_reader.h"
 #include "generator.h"
 #include "golden.h"
+#include "reading_rows.h"
 #include "script_fixtures.h"
+#include "script_reader.h"
 
 #include <QTest>
 
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void readingCountsEachSettingOnce();
     void whatTheScriptWritesReadsBack();
     void crosshairGoesByItsLastLine();
+    void aValueTheBoxCannotShowIsKeptBesideIt_data();
+    void aValueTheBoxCannotShowIsKeptBesideIt();
     void aGameWrittenConfigKeepsItsSettings();
 };
 
@@ -540,6 +544,19 @@ void TestGameSettings::readingCountsEachSettingOnce()
     QCOMPARE(readGameSettings("bind k +jump\nname x", values), std::size_t(0));
 }
 
+// Whether an either/or box of the window writes the setting with the value.
+bool boxShows(std::string_view setting, std::string_view value)
+{
+    return std::ranges::any_of(reading::rows().settings, [&](const reading::Row& row) {
+        const auto shows = [&](const std::vector<ConsoleWord>& words) {
+            return words.size() == 2 && sameConsoleName(words[0].text, setting)
+                   && words[1].text == value;
+        };
+        return row.line->form == ScriptLine::Form::EitherOr
+               && (shows(row.whenTicked) || shows(row.whenUnticked));
+    });
+}
+
 // Whatever values the player gives, reading the script written from them
 // gives them back: numbers, words, blanks, semicolons and comments in
 // values; only double quotes and line ends, which the script leaves out,
@@ -558,8 +575,16 @@ void TestGameSettings::whatTheScriptWritesReadsBack()
 
         GameSettingValues read;
         readGameSettings(script.fileText(), read);
-        for (std::size_t at = 0; at < gameSettings().size(); ++at)
-            QCOMPARE(read.valueWritten(at), written.valueWritten(at));
+        for (std::size_t at = 0; at < gameSettings().size(); ++at) {
+            // A value a box of the window shows is the box's to hold, but
+            // for the block's settings, whose lines the script always writes.
+            const GameSetting& setting = gameSettings()[at];
+            const std::string_view expected
+                = !setting.inBlock() && boxShows(setting.name, written.value(at))
+                      ? std::string_view()
+                      : written.valueWritten(at);
+            QCOMPARE(read.valueWritten(at), expected);
+        }
     }
 }
 
@@ -600,4 +625,46 @@ void TestGameSettings::aGameWrittenConfigKeepsItsSettings()
 }
 
 QTEST_APPLESS_MAIN(TestGameSettings)
+
+void TestGameSettings::aValueTheBoxCannotShowIsKeptBesideIt_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("gameEndsWith");
+    // The fast weapon switch's box writes 1 or 0; the game also takes 2.
+    QTest::newRow("a value of the game's own") << QByteArray("hud_fastswitch \"2\"") << "2"
+                                               << "2";
+    QTest::newRow("the box's value") << QByteArray("hud_fastswitch 1") << ""
+                                     << "1";
+    QTest::newRow("the box's value last")
+        << QByteArray("hud_fastswitch 2\nhud_fastswitch \"0.000000\"") << ""
+        << "0";
+}
+
+// A value the User page's box cannot show is read into the game setting kept
+// beside it and written back, after the box's own line, so the game ends
+// with it; a value the box shows is the box's alone.
+void TestGameSettings::aValueTheBoxCannotShowIsKeptBesideIt()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, kept);
+    QFETCH(QString, gameEndsWith);
+    MapReader controls = MapReader::standard();
+    testing::MapWriter writer(controls);
+    GameSettingValues values;
+    GameSettingsReading settings;
+    readScript(script.toStdString(), writer, settings);
+    settings.finish(values);
+    QCOMPARE(QString::fromStdString(values.value(indexOf("hud_fastswitch"))), kept);
+
+    LineCollector written;
+    generate(controls, values, written);
+    std::string last;
+    for (const ConsoleCommand& command : readConsoleCommands(written.fileText())) {
+        if (command.words.size() >= 2 && command.words[0].text == "hud_fastswitch")
+            last = command.words[1].text;
+    }
+    QCOMPARE(QString::fromStdString(last).toDouble(), gameEndsWith.toDouble());
+}
+
 #include "test_game_settings.moc"

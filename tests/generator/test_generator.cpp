@@ -338,8 +338,16 @@ void TestGenerator::playerNameInItsThreePlaces_data()
                                           << R"(name "Bobconnect 10.9.8.7")"
                                           << "echo ** ==Bobconnect 10.9.8.7== config loaded **";
     QTest::newRow("non-ASCII") << QStringLiteral("Игрок") << QStringLiteral("//For Игрок")
-                               << QStringLiteral("name Игрок")
+                               << QStringLiteral(R"(name "Игрок")")
                                << QStringLiteral("echo ** ==Игрок== config loaded **");
+    // The game skips letters outside ASCII where a word starts.
+    QTest::newRow("non-ASCII after a blank")
+        << QStringLiteral("Иван Петров") << QStringLiteral("//For Иван Петров")
+        << QStringLiteral(R"(name "Иван Петров")")
+        << QStringLiteral(R"(echo "** ==Иван Петров== config loaded **")");
+    QTest::newRow("comma") << QStringLiteral("Bob,Smith") << QStringLiteral("//For Bob,Smith")
+                           << QStringLiteral(R"(name "Bob,Smith")")
+                           << QStringLiteral(R"(echo "** ==Bob,Smith== config loaded **")");
     QTest::newRow("empty") << ""
                            << "//For "
                            << "name "

@@ -2,6 +2,7 @@
 // table of cases with what the game does beside each; and every script the
 // program writes checks clean but for its empty key boxes.
 #include "carried_texts.h"
+#include "console_script.h"
 #include "game_keys.h"
 #include "generator.h"
 #include "golden.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 #include <cctype>
 #include <random>
@@ -31,10 +33,10 @@ constexpr const char* kindNames[] = {
     "CommandTooLong",        "AliasNameTooLong", "AliasNameRefused",   "ExecPathRefused",
     "ExecExtensionRefused",  "ExecWordsRefused", "UnknownKey",         "NumpadStarName",
     "SettingTakesFirstWord", "UnbalancedQuotes", "SetinfoTooLong",     "SetinfoCharacter",
-    "SetinfoStringFull",     "EmptyKeyBoxes",
+    "SetinfoStringFull",     "EmptyKeyBoxes",    "SkippedLetters",
 };
 static_assert(std::size(kindNames)
-              == static_cast<std::size_t>(ScriptFindingKind::EmptyKeyBoxes) + 1);
+              == static_cast<std::size_t>(ScriptFindingKind::SkippedLetters) + 1);
 
 // "line Kind [argument] [argument]" for each finding, one a line.
 QString described(const std::vector<ScriptFinding>& findings)
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void bindsEveryKeyTheGameKnows();
     void findingsStandOnTheEditorsLinesInOrder();
     void everyCarriedTextChecksClean();
+    void cutsAndWordsAreTheReadersOwn();
+    void theConsoleLimitsAreTheEngines();
 };
 
 void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
@@ -115,8 +119,8 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
     const QByteArray echo = "echo ";
     // A command one character over the limit: the character after the cut
     // is dropped and what follows it runs as a command of its own.
-    const QByteArray overLimit = echo + repeated('x', Limits::kLongestCommand - echo.size()) + "X";
-    const QByteArray atLimit = echo + repeated('x', Limits::kLongestCommand - echo.size());
+    const QByteArray overLimit = echo + repeated('x', kLongestConsoleCommand - echo.size()) + "X";
+    const QByteArray atLimit = echo + repeated('x', kLongestConsoleCommand - echo.size());
     const QByteArray longInfo = repeated('k', Limits::kLongestInfoPart + 1);
     const QByteArray longestInfo = repeated('k', Limits::kLongestInfoPart);
     const QByteArray bigValue = repeated('v', Limits::kInfoStringRoom / 3);
@@ -157,7 +161,7 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
     QTest::newRow("its rest runs") << overLimit + rest + "\n"
                                    << QStringLiteral("1 CommandTooLong [%1]\n1 UnknownKey [zz]")
                                           .arg(overLimit.size() + rest.size());
-    const QByteArray thrice = echo + repeated('x', 3 * Limits::kLongestCommand);
+    const QByteArray thrice = echo + repeated('x', 3 * kLongestConsoleCommand);
     QTest::newRow("command cut in pieces")
         << thrice + "\n"
         << QStringLiteral("1 CommandTooLong [%1]").arg(thrice.size());
@@ -206,6 +210,16 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
         << QByteArray("name John Smith\n") << "1 SettingTakesFirstWord [name] [John] [Smith]";
     QTest::newRow("setting cut by a colon")
         << QByteArray("name Bob:Smith\n") << "1 SettingTakesFirstWord [name] [Bob] [: Smith]";
+    QTest::newRow("setting cut by a comma")
+        << QByteArray("name Bob,Smith\n") << "1 SettingTakesFirstWord [name] [Bob] [, Smith]";
+    // The game skips bytes of 0x80 and above where an unquoted word starts.
+    QTest::newRow("unquoted Cyrillic name") << QByteArray("name \xD0\x92\xD0\xB0\xD1\x81\xD1\x8F\n")
+                                            << QStringLiteral("1 SkippedLetters [Вася]");
+    QTest::newRow("Cyrillic before a digit") << QByteArray("\nx \xD0\x92\xD0\xB0\xD1\x81\xD1\x8F"
+                                                           "1\n")
+                                             << QStringLiteral("2 SkippedLetters [Вася]");
+    QTest::newRow("Cyrillic quoted, after ASCII, in a comment")
+        << QByteArray("name \"\xD0\x92\xD0\xB0\"\nname a\xD0\x92\n// \xD0\x92\n") << "";
     QTest::newRow("game setting of three words")
         << QByteArray("fps_max 100 101 102\n")
         << "1 SettingTakesFirstWord [fps_max] [100] [101 102]";
@@ -218,8 +232,7 @@ void TestScriptCheck::findsWhatTheGameDoesOtherwise_data()
     QTest::newRow("open quote in a comment") << QByteArray("// say \"hi // there\n") << "";
     QTest::newRow("setinfo key too long")
         << "setinfo " + longInfo + " 1\n"
-        << "1 SetinfoTooLong [" + QString::fromLatin1(longInfo).left(int(Limits::kShownTextLength))
-               + "…]";
+        << "1 SetinfoTooLong [" + QString::fromLatin1(longInfo).left(int(kLongestShownText)) + "…]";
     QTest::newRow("setinfo value too long") << "setinfo k " + longInfo + "\n"
                                             << "1 SetinfoTooLong [k]";
     QTest::newRow("setinfo at the limits") << "setinfo " + longestInfo + " " + longestInfo + "\n"
@@ -392,3 +405,112 @@ void TestScriptCheck::everyCarriedTextChecksClean()
 
 QTEST_GUILESS_MAIN(TestScriptCheck)
 #include "test_script_check.moc"
+
+// Over generated texts, Check script reports a command too long exactly where
+// the reader cuts one, with the length of all the pieces it cuts it into, and
+// a setting's lost words exactly where the reader finds more words than the
+// setting takes: a limit or a rule changed in one of them alone shows here.
+void TestScriptCheck::cutsAndWordsAreTheReadersOwn()
+{
+    using namespace std::string_view_literals;
+    const std::string longRun(kLongestConsoleCommand / 3, 'x');
+    const std::string longWord(kTooLongConsoleWord - 1, 'w');
+    const std::string_view pieces[]
+        = {"name "sv, "x"sv, " "sv,  "\""sv,  ";"sv,    "\n"sv,       "\r\n"sv, "//"sv,
+           ","sv,     ":"sv, "w "sv, longRun, longWord, "\xD0\x92"sv, "\0"sv};
+    std::mt19937 random(7);
+    for (int run = 0; run < 2000; ++run) {
+        std::string script;
+        const auto count = random() % 40;
+        for (unsigned piece = 0; piece < count; ++piece)
+            script += pieces[random() % std::size(pieces)];
+
+        QStringList fromReader;
+        std::size_t lineNumber = 0;
+        for (const std::string_view line : consoleLines(script)) {
+            ++lineNumber;
+            std::vector<std::string_view> texts;
+            appendCommandTexts(line, texts);
+            std::optional<std::size_t> cutFrom;
+            for (const std::string_view text : texts) {
+                const auto end = static_cast<std::size_t>(text.data() - line.data()) + text.size();
+                // Not cut, a text ends at a `;` outside its quotes or at the
+                // line's end.
+                const bool oddQuotes = std::ranges::count(text, '"') % 2 == 1;
+                const bool cut = end < line.size() && (line[end] != ';' || oddQuotes);
+                QVERIFY(text.size() <= kLongestConsoleCommand);
+                if (cut) {
+                    QCOMPARE(text.size(), kLongestConsoleCommand);
+                    if (!cutFrom)
+                        cutFrom = static_cast<std::size_t>(text.data() - line.data());
+                } else if (cutFrom) {
+                    fromReader << QStringLiteral("%1 CommandTooLong [%2]")
+                                      .arg(lineNumber)
+                                      .arg(end - *cutFrom);
+                    cutFrom.reset();
+                }
+                const ConsoleCommand command = consoleCommand(text, lineNumber);
+                QVERIFY(command.words.size() <= kMostConsoleWords);
+                if (command.words.size() > 2 && command.words[0].text == "name") {
+                    const auto rest = text.substr(
+                        static_cast<std::size_t>(command.words[0].text.data() - text.data()) + 4);
+                    fromReader << QStringLiteral("%1 SettingTakesFirstWord [name] [%2]")
+                                      .arg(lineNumber)
+                                      .arg(QString::fromStdString(std::string(settingValue(rest))));
+                }
+            }
+        }
+
+        QStringList fromCheck;
+        for (const ScriptFinding& finding : checkScript(script)) {
+            if (finding.kind == ScriptFindingKind::CommandTooLong)
+                fromCheck << QStringLiteral("%1 CommandTooLong [%2]")
+                                 .arg(finding.line)
+                                 .arg(QString::fromStdString(finding.arguments.at(0)));
+            if (finding.kind == ScriptFindingKind::SettingTakesFirstWord) {
+                const std::string shownFirst = finding.arguments.at(1);
+                fromCheck << QStringLiteral("%1 SettingTakesFirstWord [name] [%2]")
+                                 .arg(finding.line)
+                                 .arg(QString::fromStdString(shownFirst));
+            }
+        }
+        // A shown word is without its blanks at the ends and cut short; the
+        // reader's is whole.
+        for (QString& row : fromReader) {
+            const qsizetype open = row.lastIndexOf(u'[');
+            const QString word = row.mid(open + 1, row.size() - open - 2).trimmed();
+            row = row.left(open + 1)
+                  + (word.size() > qsizetype(kLongestShownText)
+                         ? word.left(qsizetype(kLongestShownText)) + QStringLiteral("…")
+                         : word)
+                  + u']';
+        }
+        // Within a line, in any order.
+        fromCheck.sort();
+        fromReader.sort();
+        QVERIFY2(fromCheck == fromReader,
+                 qPrintable(fromCheck.join(u'|') + QStringLiteral(" / ") + fromReader.join(u'|')));
+    }
+}
+
+// A script at and over each of the console's limits (a command of 1,023 and
+// of 1,024 bytes, 80 and 81 words, a word of 514 and of 515 bytes, alias
+// names of 31 and 32, setinfo keys of 126 and 127, an info string of 256
+// and 257 bytes), as the engine reads it: what the reader makes of each command and what Check
+// script reports, against the expected file. A limit changed anywhere
+// changes what is read.
+void TestScriptCheck::theConsoleLimitsAreTheEngines()
+{
+    const QByteArray script
+        = bindsmith::testing::readTestData(QStringLiteral("console_limits.cfg"));
+    const std::string_view text(script.constData(), static_cast<std::size_t>(script.size()));
+    QByteArray read;
+    for (const ConsoleCommand& command : readConsoleCommands(text)) {
+        read += QByteArray::number(qulonglong(command.line)) + ": "
+                + QByteArray::number(qulonglong(command.text.size())) + " bytes, "
+                + QByteArray::number(qulonglong(command.words.size())) + " words, the last of "
+                + QByteArray::number(qulonglong(command.words.back().text.size())) + " bytes\n";
+    }
+    read += checked(script).toUtf8() + '\n';
+    QVERIFY(bindsmith::testing::matchesGolden(read, QStringLiteral("console_limits.txt")));
+}

@@ -154,6 +154,14 @@ public:
     MapReader next()
     {
         MapReader state;
+        usedKeys_.clear();
+        for (const ScriptSection* section : scriptSections()) {
+            for (const ScriptLine& row : *section) {
+                const auto words = reading::wordsOf(row.text);
+                if (row.form == Form::Fixed && words.size() >= 2 && words[0].text == "bind")
+                    usedKeys_.insert(gameKeyName(words[1].text).value_or(words[1].text));
+            }
+        }
         for (const ScriptSection* section : scriptSections()) {
             for (const ScriptLine& row : *section) {
                 const std::string control(row.control);
@@ -197,7 +205,17 @@ private:
         return *(std::begin(range) + std::uniform_int_distribution(0, size - 1)(random_));
     }
 
+    // A key no other row binds: the game keeps a key's last bind only, so a
+    // key two rows bind reads back in the last one's box alone.
     std::string key()
+    {
+        std::string chosen = anyKey();
+        while (gameKeyName(chosen) && !usedKeys_.insert(*gameKeyName(chosen)).second)
+            chosen = anyKey();
+        return chosen;
+    }
+
+    std::string anyKey()
     {
         if (chance(10))
             return {};
@@ -251,6 +269,7 @@ private:
     }
 
     std::mt19937 random_;
+    std::set<std::string_view> usedKeys_; // the game's spellings of the keys rows bind
 };
 
 // Reads a text and says whether what the writer was told agrees with the
@@ -293,6 +312,10 @@ private Q_SLOTS:
     void roundTripGivesTheSameScript_data();
     void roundTripGivesTheSameScript();
     void roundTripOverRandomStates();
+    void aKeyTwoBoxesHoldStaysWithTheOneBoundLast();
+    void theTenthSlotStaysSlot10();
+    void lettersOutsideAsciiAndCommasAsTheGameReadsThem_data();
+    void lettersOutsideAsciiAndCommasAsTheGameReadsThem();
     void settingsTypedWithBlanksOrACommentReachTheGameWhole_data();
     void settingsTypedWithBlanksOrACommentReachTheGameWhole();
     void survivesBadInput_data();
@@ -569,12 +592,21 @@ void TestScriptReader::readsEachRowKind_data()
     QTest::newRow("unbindall drops every key before it")
         << QByteArray("bind a +jump\nunbindall\nbind c +jump") << QStringList{"ComboBox5=c"}
         << QStringList{"ComboBox5=a@1"};
-    QTest::newRow("no key holds it: its last bind")
-        << QByteArray("bind a +jump\nbind b +jump\nUNBINDALL") << QStringList{"ComboBox5=b"}
-        << QStringList{"ComboBox5=a@1"};
+    // A key bound to the box's command and later to another holds nothing
+    // of the box's, as the game ends up with it: the box stays empty.
+    QTest::newRow("no key holds it: all unbound")
+        << QByteArray("bind a +jump\nbind b +jump\nUNBINDALL") << QStringList{"ComboBox5="}
+        << QStringList{"ComboBox5=a@1", "ComboBox5=b@2"};
     QTest::newRow("no key holds it: a slot bind took the key")
         << QByteArray("bind 2 +jump\nbind 1 +jump\nbind 1 slot1\nbind 2 slot2")
-        << QStringList{"ComboBox5=1"} << QStringList{"ComboBox5=2@1"};
+        << QStringList{"ComboBox5="} << QStringList{"ComboBox5=2@1", "ComboBox5=1@2"};
+    QTest::newRow("a key bound again to another command")
+        << QByteArray("bind \"MWHEELUP\" \"+jump\"\nbind \"w\" \"+forward\"\n"
+                      "bind \"MWHEELUP\" \"+jumpScroll\"")
+        << QStringList{"ComboBox1=w", "ComboBox5="} << QStringList{"ComboBox5=MWHEELUP@1"};
+    QTest::newRow("a key bound again, another key holds the command")
+        << QByteArray("bind space +jump\nbind MWHEELUP +jump\nbind MWHEELUP +jumpScroll")
+        << QStringList{"ComboBox5=space"} << QStringList{"ComboBox5=MWHEELUP@2"};
     QTest::newRow("a key the game does not know holds nothing")
         << QByteArray("bind a +jump\nbind \"Space Bar\" +jump") << QStringList{"ComboBox5=a"}
         << QStringList{"ComboBox5=Space Bar@2"};
@@ -965,14 +997,12 @@ void TestScriptReader::roundTripGivesTheSameScript_data()
     QTest::newRow("key with a blank before") << withKey("ComboBox5", " space") << true;
     QTest::newRow("key with a blank after") << withKey("ComboBox1", "w ") << true;
     QTest::newRow("control's name as key") << withKey("ComboBox1", "ComboBox1") << true;
-    QTest::newRow("mouse button in a key box") << withKey("ComboBox17", "mouse1") << true;
     QTest::newRow("semicolon key") << withKey("ComboBox13", ";") << true;
     QTest::newRow("comment in a key") << withKey("ComboBox13", "a // b") << true;
     QTest::newRow("backslash key") << withKey("ComboBox58", "\\") << true;
     QTest::newRow("double quote in a key") << withKey("ComboBox17", R"(e")") << true;
     QTest::newRow("key spelling other commands")
         << withKey("ComboBox29", R"(x"; net_graph 3; bind "k" "+jump"; ")") << true;
-    QTest::newRow("same key twice") << withKey("ComboBox1", "space") << true;
 
     const auto withText = [&](const char* field, std::string text) {
         MapReader state = standard;
@@ -1015,6 +1045,78 @@ void TestScriptReader::roundTripOverRandomStates()
         QVERIFY2(reportsAGeneratedScript(trip.reading, hasColourName),
                  qPrintable(QStringLiteral("seed %1, state %2").arg(seed).arg(n)));
     }
+}
+
+// Two boxes holding one key write two binds of it, and the game keeps the
+// last: read back, the box written first is empty and its bind reported.
+void TestScriptReader::aKeyTwoBoxesHoldStaysWithTheOneBoundLast()
+{
+    MapReader state = MapReader::standard();
+    const std::string jumpKey = state.text("ComboBox5");
+    state.texts["ComboBox1"] = jumpKey;
+    MapReader read;
+    MapWriter writer(read);
+    const ScriptReading reading = readScript(generated(state), writer);
+    QCOMPARE(read.text("ComboBox1"), std::string());
+    QCOMPARE(read.text("ComboBox5"), jumpKey);
+    QCOMPARE(reading.otherBinds.size(), std::size_t(1));
+    QCOMPARE(reading.otherBinds.front().control, std::string_view("ComboBox1"));
+}
+
+// The game has no `slot0`: a player's script binding 0 to `slot10`, read
+// and written again, still does, and nothing writes `slot0`.
+void TestScriptReader::theTenthSlotStaysSlot10()
+{
+    MapReader read = MapReader::standard();
+    MapWriter writer(read);
+    readScript("bind \"0\" \"slot10\"\nbind \"9\" \"slot9\"\n", writer);
+    const std::string script = generated(read);
+    const auto commands = readConsoleCommands(script);
+    const auto zero = std::ranges::find_if(commands, [](const ConsoleCommand& command) {
+        return command.words.size() == 3 && command.words[0].text == "bind"
+               && command.words[1].text == "0";
+    });
+    QVERIFY(zero != commands.end());
+    QCOMPARE(QString::fromStdString(std::string(zero->words[2].text)), QStringLiteral("slot10"));
+    QVERIFY(script.find("slot0") == std::string::npos);
+}
+
+void TestScriptReader::lettersOutsideAsciiAndCommasAsTheGameReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("notTaken");
+    // The game skips the letters an unquoted word starts with: an old
+    // script's name still fills the box, noted as one the game did not take.
+    QTest::newRow("unquoted Cyrillic name")
+        << QByteArray("name \xD0\x92\xD0\xB0\xD1\x81\xD1\x8F") << QStringLiteral("Вася") << true;
+    QTest::newRow("unquoted Cyrillic, then more")
+        << QByteArray("name \xD0\x92\xD0\xB0 x;echo") << QStringLiteral("Ва") << true;
+    QTest::newRow("an old script's three lines")
+        << QByteArray("//For \xD0\x92\xD0\xB0\nname \xD0\x92\xD0\xB0\necho ** ==\xD0\x92\xD0\xB0== "
+                      "config loaded **")
+        << QStringLiteral("Ва") << true;
+    QTest::newRow("quoted Cyrillic name") << QByteArray("name \"\xD0\x92\xD0\xB0\xD1\x81\xD1\x8F\"")
+                                          << QStringLiteral("Вася") << false;
+    QTest::newRow("Cyrillic after ASCII")
+        << QByteArray("name B\xD0\xB0") << QStringLiteral("Bа") << false;
+    QTest::newRow("a comma is a word of its own")
+        << QByteArray("name Bob,Smith") << QStringLiteral("Bob") << false;
+    QTest::newRow("a comma quoted")
+        << QByteArray("name \"Bob,Smith\"") << QStringLiteral("Bob,Smith") << false;
+}
+
+void TestScriptReader::lettersOutsideAsciiAndCommasAsTheGameReadsThem()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, name);
+    QFETCH(bool, notTaken);
+    MapReader read;
+    MapWriter writer(read);
+    const ScriptReading reading = readScript(script.toStdString(), writer);
+    QCOMPARE(QString::fromStdString(read.text("Edit1")), name);
+    QCOMPARE(reading.notTakenByGame,
+             notTaken ? std::vector<std::string_view>{"Edit1"} : std::vector<std::string_view>{});
 }
 
 void TestScriptReader::settingsTypedWithBlanksOrACommentReachTheGameWhole_data()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void aLongLineCutForDisplayCountsAsOne();
     void checksTheEditorsTextAsItIsNow();
     void escapeClosesIt();
+    void aLargeScriptIsCheckedWhileTheWindowAnswers();
 
 private:
     QPlainTextEdit& editor() const { return *m_gui.find<QPlainTextEdit>(QStringLiteral("memo1")); }
@@ -192,6 +194,34 @@ void TestCheckScript::checksTheEditorsTextAsItIsNow()
     QTest::mouseClick(window().findChild<QPushButton*>(QStringLiteral("CheckAgain")),
                       Qt::LeftButton);
     QCOMPARE(rows(), 0);
+}
+
+// A script over what is checked at once is checked on a thread of its own:
+// check() returns at once, saying so, and the rows follow; a newer check
+// replaces one still running.
+void TestCheckScript::aLargeScriptIsCheckedWhileTheWindowAnswers()
+{
+    const QString line = QStringLiteral("bind w \"+forward\"\n");
+    const auto lines = TCheckScript::kCheckedAtOnce / line.size() + 1;
+    setScript(line.repeated(lines) + QStringLiteral("exec notes.txt\n"));
+    QVERIFY(open());
+    QSignalSpy done(&window(), &TCheckScript::checkDone);
+    window().check();
+    QCOMPARE(window().summary().text(), QStringLiteral("Checking the script…"));
+    QVERIFY(done.wait());
+    QCOMPARE(rows(), 1);
+    QCOMPARE(text(0, 0), QString::number(lines + 1));
+
+    window().check();
+    editor().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor(), QStringLiteral("exec b.txt"));
+    done.clear();
+    window().check();
+    QVERIFY(done.wait());
+    // Only the newer check's rows, once.
+    QTest::qWait(50);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(rows(), 2);
 }
 
 void TestCheckScript::escapeClosesIt()

@@ -266,16 +266,24 @@ void TestKeyHints::standartAndReadChoicesRecomputeTheHints()
     QCOMPARE(markedBoxes(), QStringList());
     QCOMPARE(signedTabs(), QStringList());
 
-    // A script that binds Backward's command to Forward's key, read back.
+    // A clash typed, then a script read that binds Backward's command to
+    // Forward's key: the game keeps the key's last bind, so Forward is left
+    // without a key and nothing clashes any more.
+    typeInto(QStringLiteral("ComboBox1"), QStringLiteral("e"));
+    QCOMPARE(signedTabs(), QStringList{"Control"});
     m_gui.click(QStringLiteral("Button6"));
     auto* editor = m_gui.find<QPlainTextEdit>(QStringLiteral("memo1"));
-    editor->setPlainText(editor->toPlainText().replace(QStringLiteral("bind \"s\" \"+back\""),
-                                                       QStringLiteral("bind \"w\" \"+back\"")));
+    editor->setPlainText(editor->toPlainText()
+                             .replace(QStringLiteral("bind \"e\" \"+forward\""),
+                                      QStringLiteral("bind \"w\" \"+forward\""))
+                             .replace(QStringLiteral("bind \"s\" \"+back\""),
+                                      QStringLiteral("bind \"w\" \"+back\"")));
     QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
     QCOMPARE(m_gui.find<QComboBox>(QStringLiteral("ComboBox2"))->currentText(),
              QStringLiteral("w"));
-    QCOMPARE(markedBoxes(), QStringList({"ComboBox1", "ComboBox2"}));
-    QCOMPARE(signedTabs(), QStringList{"Control"});
+    QCOMPARE(m_gui.find<QComboBox>(QStringLiteral("ComboBox1"))->currentText(), QString());
+    QCOMPARE(markedBoxes(), QStringList());
+    QCOMPARE(signedTabs(), QStringList());
 }
 
 // Every control of the window stays where it stood and keeps its size, and

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void aLongReportFitsTheScreen_data();
     void aLongReportFitsTheScreen();
     void theGamesOwnConfigReads();
+    void aLoneCarriageReturnEndsNoLine();
+    void anUnquotedCyrillicNameFillsItsBoxWithANote();
     void ctrlRWorksOnEveryPage();
     void fileDialogsStartInTheSaveFolder_data();
     void fileDialogsStartInTheSaveFolder();
@@ -335,4 +338,42 @@ void TestReadChoices::fileDialogsStartInTheSaveFolder()
 }
 
 QTEST_MAIN(TestReadChoices)
+
+// Read choices reads the bytes Save writes, as the game does: a lone CR,
+// which the editor shows as a line end, is a blank inside one command, so
+// the second bind is no bind of its own.
+void TestReadChoices::aLoneCarriageReturnEndsNoLine()
+{
+    m_gui.trigger(QStringLiteral("Standart"));
+    const QString reloadBefore = boxText("ComboBox10");
+    QVERIFY(reloadBefore != QStringLiteral("k"));
+    const QString path = m_gui.path(QStringLiteral("lone_cr.cfg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("bind \"j\" \"+duck\"\rbind \"k\" \"+reload\"\r\nbind \"m\" \"+jump\"\r\n")
+            > 0);
+    file.close();
+    m_gui.mainWindow().openStartingConfig(path);
+    QCOMPARE(m_gui.find<QPlainTextEdit>("memo1")->blockCount(), 4);
+
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(boxText("ComboBox5"), QStringLiteral("m"));
+    QCOMPARE(boxText("ComboBox10"), reloadBefore);
+}
+
+// An old script's name the game skipped (letters outside ASCII, unquoted)
+// fills the box all the same, and the report says the game did not take it;
+// written again, the name stands in double quotes.
+void TestReadChoices::anUnquotedCyrillicNameFillsItsBoxWithANote()
+{
+    m_gui.trigger(QStringLiteral("Standart"));
+    m_gui.find<QPlainTextEdit>("memo1")->setPlainText(QStringLiteral("name Вася"));
+    QVERIFY(m_gui.trigger(QStringLiteral("Read choices from script")));
+    QCOMPARE(m_gui.find<QLineEdit>("Edit1")->text(), QStringLiteral("Вася"));
+    QCOMPARE(m_gui.prompts.messages.size(), 1);
+    QVERIFY2(m_gui.prompts.messages.constFirst().contains(QStringLiteral("did not take")),
+             qPrintable(m_gui.prompts.messages.constFirst()));
+    QVERIFY(writtenScript().contains("name \"Вася\""));
+}
+
 #include "test_read_choices.moc"

@@ -2,6 +2,7 @@
 // controls it speaks about, and a message box says what was read.
 #include "form1.h"
 
+#include "config_codec.h"
 #include "console_text_box.h"
 #include "editor_text_mirror.h"
 #include "form1_layout.h"
@@ -101,6 +102,22 @@ QString leftOutReport(const QStringList& names)
         .arg(list);
 }
 
+// The sentence on the texts the game skipped, if any: the boxes show what
+// the script meant, and the script written again quotes them.
+QString notTakenReport(const std::vector<std::string_view>& controls)
+{
+    if (controls.empty())
+        return {};
+    const QStringList names = shownNamesOf(controls);
+    const QString list = names.size() <= qsizetype(kNamesOnOneLine)
+                             ? names.join(QStringLiteral("; "))
+                             : u'\n' + names.join(u'\n');
+    return TForm1::tr("The game did not take these texts: the script gives them without double "
+                      "quotes, and the game skips letters outside ASCII where such a text "
+                      "starts. Written again, they stand in double quotes: %1")
+        .arg(list);
+}
+
 // Whole sentences for one and for more, as the choices' own.
 QString gameSettingsReport(std::size_t read)
 {
@@ -133,22 +150,22 @@ QString reportOf(const ScriptReading& reading, std::size_t settingsRead, const Q
 
 void TForm1::ReadChoices1Click()
 {
-    // The editor keeps each line end as a paragraph separator; the console's
-    // reading wants them as line feeds.
-    const QString text = editorText().text();
-    if (text.trimmed().isEmpty()) {
+    if (editorText().text().trimmed().isEmpty()) {
         m_prompts.showMessage(tr("The editor is empty: there is no script to read choices from."));
         return;
     }
-    const std::string script
-        = QString(text).replace(QChar::ParagraphSeparator, u'\n').toStdString();
+    // The bytes Save writes, as Check script reads them, so that a lone CR
+    // the editor shows as a line end stays a blank, as the game reads it.
+    const std::string script = utf8WithFileLineEnds(scriptBytes()).toStdString();
     ScriptReading reading;
     GameSettingsReading settings;
     KeptTextWriter controls(m_controls);
     changeManyControls([&] { reading = readScript(script, controls, settings); });
     const std::size_t settingsRead = settings.finish(m_gameSettings);
     controls.leftOut().append(keepGameSettingTexts(m_gameSettings));
-    const QString leftOut = leftOutReport(controls.leftOut());
+    QString leftOut = leftOutReport(controls.leftOut());
+    if (const QString notTaken = notTakenReport(reading.notTakenByGame); !notTaken.isEmpty())
+        leftOut = leftOut.isEmpty() ? notTaken : leftOut + QStringLiteral("\n\n") + notTaken;
     if (settingsRead > 0)
         Q_EMIT gameSettingsRead();
     if (reading.nothingRead() && settingsRead == 0) {

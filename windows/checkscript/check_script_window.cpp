@@ -9,8 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 namespace bindsmith {
 namespace {
@@ -68,21 +72,54 @@ TCheckScript::TCheckScript(QWidget* parent)
 
 void TCheckScript::setSource(ScriptSource script) { m_script = std::move(script); }
 
+TCheckScript::~TCheckScript()
+{
+    // A check still running reads nothing of the window, but its thread
+    // must end before the window's children go.
+    for (QThread* thread : m_checking)
+        thread->wait();
+}
+
 void TCheckScript::check()
 {
     const QByteArray script = m_script ? m_script() : QByteArray();
-    std::vector<ScriptFinding> findings
-        = checkScript({script.constData(), static_cast<std::size_t>(script.size())});
+    const std::size_t thisCheck = ++m_latestCheck;
+    if (script.size() <= kCheckedAtOnce) {
+        showFindings(checkScript({script.constData(), static_cast<std::size_t>(script.size())}));
+        return;
+    }
+    m_summary->setText(tr("Checking the script…"));
+    auto findings = std::make_shared<std::vector<ScriptFinding>>();
+    QThread* thread = QThread::create([script, findings] {
+        *findings = checkScript({script.constData(), static_cast<std::size_t>(script.size())});
+    });
+    thread->setParent(this);
+    m_checking.push_back(thread);
+    // Queued to the window's thread: `this` outlives the thread (see the
+    // destructor).
+    connect(thread, &QThread::finished, this, [this, thread, thisCheck, findings] {
+        std::erase(m_checking, thread);
+        thread->deleteLater();
+        if (thisCheck == m_latestCheck)
+            showFindings(std::move(*findings));
+    });
+    thread->start();
+}
+
+void TCheckScript::showFindings(std::vector<ScriptFinding> findings)
+{
     const auto count = static_cast<int>(findings.size());
     m_findings->setFindings(std::move(findings));
     if (count == 0) {
         m_summary->setText(tr("Nothing to list: the game will do what the script's text says."));
+        Q_EMIT checkDone();
         return;
     }
     m_summary->setText(tr("Places where the game will do something other than the text seems "
                           "to say: %n. Enter or a double-click on one shows its line.",
                           nullptr, count));
     m_list->setCurrentIndex(m_findings->index(0, FindingsModel::LineColumn));
+    Q_EMIT checkDone();
 }
 
 void TCheckScript::showEvent(QShowEvent* event)

@@ -3,13 +3,18 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QModelIndex;
+class QThread;
 class QTreeView;
 
 namespace bindsmith {
+
+struct ScriptFinding;
 
 namespace checkscript {
 class FindingsModel;
@@ -27,11 +32,19 @@ public:
     using ScriptSource = std::function<QByteArray()>;
 
     explicit TCheckScript(QWidget* parent = nullptr);
+    ~TCheckScript() override;
 
     void setSource(ScriptSource script);
 
     // Reads the script as it is now and lists what the game does otherwise.
+    // A script larger than kCheckedAtOnce is checked on a thread of its own,
+    // so that the window answers meanwhile; the list follows when it is done
+    // (checkDone), and a newer check replaces one not done yet.
     void check();
+
+    // The size up to which the check runs on the window's thread: it takes
+    // well under 50 ms there (bench/README.md).
+    static constexpr qsizetype kCheckedAtOnce = 1024 * 1024;
 
     QTreeView& list() const { return *m_list; }
     QLabel& summary() const { return *m_summary; }
@@ -39,6 +52,8 @@ public:
 Q_SIGNALS:
     // A row was activated: the editor's line, counted from 1.
     void lineChosen(int line);
+    // The list shows the findings of the latest check.
+    void checkDone();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,8 +61,11 @@ protected:
 
 private:
     void rowActivated(const QModelIndex& index);
+    void showFindings(std::vector<ScriptFinding> findings);
 
     ScriptSource m_script;
+    std::size_t m_latestCheck = 0;    // counts the checks asked for
+    std::vector<QThread*> m_checking; // threads still checking, waited for at the end
     QLabel* m_summary;
     checkscript::FindingsModel* m_findings;
     QTreeView* m_list;

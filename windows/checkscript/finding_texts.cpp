@@ -1,6 +1,7 @@
 #include "finding_texts.h"
 
 #include "config_codec.h"
+#include "console_script.h"
 
 #include <QCoreApplication>
 
@@ -108,6 +109,10 @@ FindingText findingTextOf(Kind kind)
                     "CheckScript",
                     "%n key boxes are empty: the game prints an error for each and binds nothing"),
                 true};
+    case Kind::SkippedLetters:
+        return {QT_TRANSLATE_NOOP("CheckScript", "The game skips letters outside ASCII where an "
+                                                 "unquoted word starts, so \"%1\" is lost: "
+                                                 "the text needs double quotes around it.")};
     }
     return {""}; // no kind of finding
 }
@@ -117,7 +122,7 @@ std::optional<std::size_t> limitOf(Kind kind)
 {
     switch (kind) {
     case Kind::CommandTooLong:
-        return ConsoleLimits::kLongestCommand;
+        return kLongestConsoleCommand;
     case Kind::AliasNameTooLong:
         return ConsoleLimits::kLongestAliasName;
     case Kind::SetinfoTooLong:
