@@ -23,6 +23,11 @@ QString failureText(FileFailure failure, const QString& path)
     case FileFailure::TooLarge:
         return withFullStop(
             QCoreApplication::translate("FileFailure", "Text exceeds memo capacity"));
+    case FileFailure::NoSpace:
+        return withFullStop(QCoreApplication::translate("FileFailure",
+                                                        "There is no space left on the disk: %1 "
+                                                        "could not be written")
+                                .arg(shown));
     }
     return {};
 }

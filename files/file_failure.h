@@ -10,6 +10,7 @@ enum class FileFailure {
     WriteError,   // the file was created, but its bytes did not all go in
     CannotOpen,   // the file is missing or cannot be read
     TooLarge,     // the editor cannot take the file's text
+    NoSpace,      // the disk is full: the bytes did not all reach it
 };
 
 // The error box text of a failure with the file at the path, full stop added.

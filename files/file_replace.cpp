@@ -4,10 +4,15 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
 #endif
 
 namespace bindsmith {
@@ -54,6 +59,31 @@ void syncFolder([[maybe_unused]] const QString& folder)
 #endif
 }
 
+// The system's words for a full disk, as the toolkit gives them in a file's
+// errorString() when a write fails so.
+bool saysDiskIsFull(const QString& errorString)
+{
+#ifdef Q_OS_WIN
+    return errorString == qt_error_string(ERROR_DISK_FULL)
+           || errorString == qt_error_string(ERROR_HANDLE_DISK_FULL);
+#else
+    return errorString == qt_error_string(ENOSPC);
+#endif
+}
+
+// Why the bytes did not all reach the file: a full disk when the system said
+// so, or when the disk has less room left than they need; otherwise a write
+// error of another kind.
+FileFailure writeFailureOf(const QFileDevice& file, const QString& path, qint64 needed)
+{
+    if (file.error() == QFileDevice::ResourceError || saysDiskIsFull(file.errorString()))
+        return FileFailure::NoSpace;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+        return FileFailure::NoSpace;
+    return FileFailure::WriteError;
+}
+
 } // namespace
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
@@ -66,8 +96,19 @@ std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes
     if (!file.open(QIODevice::WriteOnly))
         return FileFailure::CannotCreate;
     if (!writer(file, bytes)) {
+        const FileFailure failure = writeFailureOf(file, path, bytes.size());
         file.cancelWriting(); // the temporary file goes, the old file stays
-        return FileFailure::WriteError;
+        return failure;
+    }
+    // What reached the disk is looked at before the rename, not taken from
+    // one answer: the toolkit's commit() can fail to write its buffered bytes
+    // (on a full disk), note the error and still rename the temporary file,
+    // empty, over the old one. So the bytes are flushed here, and the file
+    // must then hold all of them with no error noted on the way.
+    if (!file.flush() || file.error() != QFileDevice::NoError || file.size() != bytes.size()) {
+        const FileFailure failure = writeFailureOf(file, path, bytes.size());
+        file.cancelWriting();
+        return failure;
     }
     if (!file.commit()) {
         // Buffered bytes that do not fit on the disk fail here, on the way to

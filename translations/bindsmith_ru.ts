@@ -155,6 +155,10 @@
         <source>Text exceeds memo capacity</source>
         <translation>Текст не помещается в редактор</translation>
     </message>
+    <message>
+        <source>There is no space left on the disk: %1 could not be written</source>
+        <translation>На диске не осталось места: файл %1 не удалось записать</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -1510,6 +1514,10 @@
     <message>
         <source>The new password cannot be saved in %1. The VIP access password has not been changed.</source>
         <translation>Новый пароль не удаётся сохранить в %1. Пароль VIP-доступа не изменён.</translation>
+    </message>
+    <message>
+        <source>The new password cannot be saved in %1: there is no space left on the disk. The VIP access password has not been changed.</source>
+        <translation>Новый пароль не удаётся сохранить в %1: на диске не осталось места. Пароль доступа VIP не изменён.</translation>
     </message>
 </context>
 <context>

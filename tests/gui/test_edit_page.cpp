@@ -28,7 +28,9 @@ using namespace bindsmith;
 using bindsmith::testing::FakePrompts;
 
 using bindsmith::testing::readAll;
+using bindsmith::testing::simulatedFullDiskSaysSo;
 using bindsmith::testing::writeFile;
+using bindsmith::testing::writeOntoFullDisk;
 
 namespace {
 
@@ -243,16 +245,22 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing_data()
     QTest::newRow("save: name too long")
         << "save"
         << "game" << longName << false << create + "game/" + longName + ".cfg.";
+    // The simulated full disk fails as a real one does, with the system's
+    // own "no space" where it can.
+    const QString full = simulatedFullDiskSaysSo()
+                             ? QStringLiteral("There is no space left on the disk: %1/game/old.cfg "
+                                              "could not be written.")
+                             : QStringLiteral("Stream write error.");
     QTest::newRow("save: full disk") << "save"
                                      << "game"
-                                     << "old" << true << QStringLiteral("Stream write error.");
+                                     << "old" << true << full;
     QTest::newRow("save config: missing folder")
         << "save config"
         << "game"
         << "missing/out.cfg" << false << create + "missing/out.cfg.";
     QTest::newRow("save config: full disk") << "save config"
                                             << "game"
-                                            << "game/old.cfg" << true << "Stream write error.";
+                                            << "game/old.cfg" << true << full;
     QTest::newRow("open: missing file")
         << "open"
         << "game"
@@ -279,12 +287,8 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing()
     writeFile(window.path(QStringLiteral("game/old.cfg")), "the old script\r\n");
     if (argument == u"big.cfg")
         writeFile(window.path(argument), QByteArray(kEditorCapacity + 1, 'x'));
-    if (diskFull) {
-        window.byteWriter = [](QIODevice& file, QByteArrayView bytes) {
-            file.write(bytes.first(bytes.size() / 2).data(), bytes.size() / 2);
-            return false;
-        };
-    }
+    if (diskFull)
+        window.byteWriter = writeOntoFullDisk;
     window.form->standartt();
     window.form->Button6Click();
     window.type(QStringLiteral("// typed\r\n"));
