@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void aLongLineIsShownCutAndSavedWhole();
     void aLongLineCutAndPastedBackIsTheSameScript_data();
     void aLongLineCutAndPastedBackIsTheSameScript();
+    void pastingWhatHoldsNoTextPutsNothingIn_data();
+    void pastingWhatHoldsNoTextPutsNothingIn();
     void editsInACutLineAreSavedAsTyped();
     void buttonAndMenuReachTheirCommands();
 };
@@ -639,6 +642,39 @@ void TestEditPage::aLongLineCutAndPastedBackIsTheSameScript()
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document.characterCount(), 1);
     QCOMPARE(window.saveConfig(QStringLiteral("undone.cfg")), QByteArray());
+}
+
+void TestEditPage::pastingWhatHoldsNoTextPutsNothingIn_data()
+{
+    QTest::addColumn<QStringList>("formats"); // what the clipboard holds, each with some bytes
+    QTest::addColumn<QString>("pasted");
+    // Nothing copied since login, or the program that copied gone: the
+    // clipboard offers data with no format at all.
+    QTest::newRow("empty") << QStringList() << QString();
+    QTest::newRow("an image") << QStringList{QStringLiteral("image/png")} << QString();
+    QTest::newRow("another program's own")
+        << QStringList{QStringLiteral("application/x-other-program")} << QString();
+    QTest::newRow("text") << QStringList{QStringLiteral("text/plain")} << QStringLiteral("bytes");
+}
+
+// Ctrl+V of a clipboard without text leaves the script as it was, and the
+// program running.
+void TestEditPage::pastingWhatHoldsNoTextPutsNothingIn()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(QString, pasted);
+
+    EditPage window;
+    window.type(QStringLiteral("echo typed"));
+    const QString before = window.editorText();
+    auto* data = new QMimeData;
+    for (const QString& format : std::as_const(formats))
+        data->setData(format, "bytes");
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    QTest::keyClick(&window.editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.editorText(), before + pasted);
+    QGuiApplication::clipboard()->clear();
 }
 
 void TestEditPage::editsInACutLineAreSavedAsTyped()
