@@ -136,6 +136,10 @@
         <source>Double quotes and control characters are left out: the game would end the word or the command there.</source>
         <translation>Кавычки и управляющие символы убраны: на них игра закончила бы слово или команду.</translation>
     </message>
+    <message>
+        <source>The game takes no more than %1 bytes of a text: the script carries only the start of this one.</source>
+        <translation>Игра берёт не больше %1 байт текста: в скрипт попадёт только начало этого.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>
