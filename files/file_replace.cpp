@@ -1,10 +1,14 @@
 #include "file_replace.h"
 
+#include "config_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -84,10 +88,41 @@ FileFailure writeFailureOf(const QFileDevice& file, const QString& path, qint64 
     return FileFailure::WriteError;
 }
 
+std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
+                                          const ByteWriter& writer,
+                                          const std::optional<FileAsRead>& asRead);
+
 } // namespace
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
                                        const ByteWriter& writer)
+{
+    return replaceChecked(path, bytes, writer, std::nullopt);
+}
+
+std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
+                                       const ByteWriter& writer, const FileAsRead& asRead)
+{
+    return replaceChecked(path, bytes, writer, asRead);
+}
+
+bool isAsRead(const QString& path, const FileAsRead& asRead)
+{
+    const QFileInfo info(path);
+    if (!asRead.exists)
+        return !info.exists() && !info.isSymLink();
+    if (!info.isFile() || info.size() != asRead.bytes.size())
+        return false;
+    const ReadResult now
+        = readConfigFile(path, asRead.bytes.size(), std::numeric_limits<qint64>::max());
+    return !now.failure && QByteArrayView(now.bytes) == asRead.bytes;
+}
+
+namespace {
+
+std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
+                                          const ByteWriter& writer,
+                                          const std::optional<FileAsRead>& asRead)
 {
     QSaveFile file(path);
     // QSaveFile falls back only when the folder refuses the temporary file
@@ -110,6 +145,10 @@ std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes
         file.cancelWriting();
         return failure;
     }
+    if (asRead && !isAsRead(path, *asRead)) {
+        file.cancelWriting();
+        return FileFailure::ChangedMeanwhile;
+    }
     if (!file.commit()) {
         // Buffered bytes that do not fit on the disk fail here, on the way to
         // the temporary file; a failed rename leaves the old file in place.
@@ -124,6 +163,8 @@ std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes
     }
     return std::nullopt;
 }
+
+} // namespace
 
 void removeSaveLeftovers(const QString& path, const QDateTime& olderThan)
 {

@@ -163,6 +163,34 @@
         <source>There is no space left on the disk: %1 could not be written</source>
         <translation>На диске не осталось места: файл %1 не удалось записать</translation>
     </message>
+    <message>
+        <source>Cannot create file %1: the file is marked read-only, and the program leaves such a file as it is</source>
+        <translation>Не удаётся создать файл %1: файл помечен «только для чтения», а такой файл программа не меняет</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: a folder of that name stands in its place</source>
+        <translation>Не удаётся создать файл %1: на его месте папка с тем же именем</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a pipe (FIFO), not a file, so there is nothing the game could read lines from</source>
+        <translation>Не удаётся создать файл %1: это канал (FIFO), а не файл, и игре неоткуда было бы прочитать строки</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a device or a socket, not a file</source>
+        <translation>Не удаётся создать файл %1: это устройство или сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a link to %2, outside the game folder, and the program changes files only inside it</source>
+        <translation>Не удаётся создать файл %1: это ссылка на %2 вне папки игры, а программа меняет файлы только в ней</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a link to %2, which is not there</source>
+        <translation>Не удаётся создать файл %1: это ссылка на %2, которого нет</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was being written, so it is left as that program wrote it</source>
+        <translation>Не удаётся создать файл %1: другая программа всё время меняла его, пока он записывался, поэтому он оставлен таким, каким его записала она</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -1461,6 +1489,22 @@
     <message>
         <source>Left out of these texts what the game would not take inside a word (double quotes, line ends, control characters): %1</source>
         <translation>Из этих текстов убрано то, чего игра не примет внутри слова (кавычки, концы строк, управляющие символы): %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s exec takes a file&apos;s extension from the first full stop in its name, so it would take &quot;%1&quot; for the extension and refuse the file: it runs only .cfg and .rc files. Save the script under a name without a full stop.</source>
+        <translation>команда игры exec берёт расширение файла от первой точки в имени, поэтому сочла бы расширением «%1» и отказалась бы от файла: она выполняет только файлы .cfg и .rc. Сохраните скрипт под именем без точки.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB of which a copy can be kept, so Run at every game start leaves it as it is.</source>
+        <translation>%1 больше %2 МиБ, копию которых можно сохранить, поэтому «Запускать при каждом старте игры» оставляет его как есть.</translation>
+    </message>
+    <message>
+        <source>The game cannot run %1.cfg at its start through %2: the file is written in UTF-16, which the game cannot read (it stops at the first zero byte, byte %3). Save it as ANSI or UTF-8 text, then tick Run at every game start again.</source>
+        <translation>Игра не сможет запускать %1.cfg при старте через %2: файл записан в UTF-16, который игра не читает (она останавливается на первом нулевом байте, байте %3). Сохраните его как текст ANSI или UTF-8 и снова отметьте «Запускать при каждом старте игры».</translation>
+    </message>
+    <message>
+        <source>The game cannot run %1.cfg at its start through %2: the file holds a zero (NUL) byte at byte %3, and the game reads nothing after it, so lines added at its end would never run. Take the byte out, then tick Run at every game start again.</source>
+        <translation>Игра не сможет запускать %1.cfg при старте через %2: в файле нулевой байт (NUL) на месте %3, а после него игра ничего не читает, так что строки, добавленные в конец, никогда не выполнятся. Уберите этот байт и снова отметьте «Запускать при каждом старте игры».</translation>
     </message>
 </context>
 <context>
