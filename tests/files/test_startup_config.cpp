@@ -184,6 +184,8 @@ void TestStartupConfig::startingStates_data()
     QTest::newRow("other scripts")
         << file << QByteArray("exec first.cfg\r\nexec second.cfg\r\n") << written << none;
     QTest::newRow("a last line ending in a lone CR")
+        << file << QByteArray("rate 1\nbind x +duck\r") << written << none;
+    QTest::newRow("a last line ending in a lone CR, CR LF")
         << file << QByteArray("rate 1\r\nbind x +duck\r") << written << none;
     QTest::newRow("only a lone CR") << file << QByteArray("\r") << written << none;
     // exec runs nothing when given two names; the game reads nothing after

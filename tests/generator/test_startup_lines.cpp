@@ -237,6 +237,8 @@ void TestStartupLines::whatTickingWrites_data()
     QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nb\nE\nO\n");
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\nE\r\nO");
     QTest::newRow("one lone CR, no line end") << QByteArray("a\rb") << QByteArray("a\rb\r\nE\r\nO");
+    QTest::newRow("LF, a lone CR ends the last line")
+        << QByteArray("a\nb\r") << QByteArray("a\nb\r\nE\nO");
     QTest::newRow("first line's end wins")
         << QByteArray("a\nb\r\n") << QByteArray("a\nb\r\nE\nO\n");
     QTest::newRow("other scripts stay first")
