@@ -1,13 +1,22 @@
 #include "file_replace.h"
 
+#include "config_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <limits>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
 #endif
 
 namespace bindsmith {
@@ -54,10 +63,66 @@ void syncFolder([[maybe_unused]] const QString& folder)
 #endif
 }
 
+// The system's words for a full disk, as the toolkit gives them in a file's
+// errorString() when a write fails so.
+bool saysDiskIsFull(const QString& errorString)
+{
+#ifdef Q_OS_WIN
+    return errorString == qt_error_string(ERROR_DISK_FULL)
+           || errorString == qt_error_string(ERROR_HANDLE_DISK_FULL);
+#else
+    return errorString == qt_error_string(ENOSPC);
+#endif
+}
+
+// Why the bytes did not all reach the file: a full disk when the system said
+// so, or when the disk has less room left than they need; otherwise a write
+// error of another kind.
+FileFailure writeFailureOf(const QFileDevice& file, const QString& path, qint64 needed)
+{
+    if (file.error() == QFileDevice::ResourceError || saysDiskIsFull(file.errorString()))
+        return FileFailure::NoSpace;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+        return FileFailure::NoSpace;
+    return FileFailure::WriteError;
+}
+
+std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
+                                          const ByteWriter& writer,
+                                          const std::optional<FileAsRead>& asRead);
+
 } // namespace
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
                                        const ByteWriter& writer)
+{
+    return replaceChecked(path, bytes, writer, std::nullopt);
+}
+
+std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
+                                       const ByteWriter& writer, const FileAsRead& asRead)
+{
+    return replaceChecked(path, bytes, writer, asRead);
+}
+
+bool isAsRead(const QString& path, const FileAsRead& asRead)
+{
+    const QFileInfo info(path);
+    if (!asRead.exists)
+        return !info.exists() && !info.isSymLink();
+    if (!info.isFile() || info.size() != asRead.bytes.size())
+        return false;
+    const ReadResult now
+        = readConfigFile(path, asRead.bytes.size(), std::numeric_limits<qint64>::max());
+    return !now.failure && QByteArrayView(now.bytes) == asRead.bytes;
+}
+
+namespace {
+
+std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
+                                          const ByteWriter& writer,
+                                          const std::optional<FileAsRead>& asRead)
 {
     QSaveFile file(path);
     // QSaveFile falls back only when the folder refuses the temporary file
@@ -66,8 +131,23 @@ std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes
     if (!file.open(QIODevice::WriteOnly))
         return FileFailure::CannotCreate;
     if (!writer(file, bytes)) {
+        const FileFailure failure = writeFailureOf(file, path, bytes.size());
         file.cancelWriting(); // the temporary file goes, the old file stays
-        return FileFailure::WriteError;
+        return failure;
+    }
+    // What reached the disk is looked at before the rename, not taken from
+    // one answer: the toolkit's commit() can fail to write its buffered bytes
+    // (on a full disk), note the error and still rename the temporary file,
+    // empty, over the old one. So the bytes are flushed here, and the file
+    // must then hold all of them with no error noted on the way.
+    if (!file.flush() || file.error() != QFileDevice::NoError || file.size() != bytes.size()) {
+        const FileFailure failure = writeFailureOf(file, path, bytes.size());
+        file.cancelWriting();
+        return failure;
+    }
+    if (asRead && !isAsRead(path, *asRead)) {
+        file.cancelWriting();
+        return FileFailure::ChangedMeanwhile;
     }
     if (!file.commit()) {
         // Buffered bytes that do not fit on the disk fail here, on the way to
@@ -83,6 +163,8 @@ std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes
     }
     return std::nullopt;
 }
+
+} // namespace
 
 void removeSaveLeftovers(const QString& path, const QDateTime& olderThan)
 {

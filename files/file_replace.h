@@ -29,6 +29,23 @@ namespace bindsmith {
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
                                        const ByteWriter& writer = writeBytes);
 
+// What the file is to hold still when the new bytes take its place: the bytes
+// it held when it was read, or no file at all.
+struct FileAsRead {
+    bool exists = false;
+    QByteArrayView bytes;
+};
+
+// The same, replacing the file only while it is as it was read: when another
+// program changed it since (the new bytes are ready by then, and looked at
+// last thing before they take its place), ChangedMeanwhile and nothing
+// changes.
+std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
+                                       const ByteWriter& writer, const FileAsRead& asRead);
+
+// Whether the file at the path holds just what it held when it was read.
+bool isAsRead(const QString& path, const FileAsRead& asRead);
+
 // Removes, beside the file at the path, what an interrupted save of it can
 // leave: files named as QSaveFile names its temporary files (the file's name,
 // a full stop and six letters) that were last written before `olderThan`.

@@ -2,6 +2,8 @@
 
 #include "byte_view.h"
 #include "config_codec.h"
+#include "config_file.h"
+#include "file_replace.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,10 @@
 
 #include <limits>
 #include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace bindsmith {
 namespace {
@@ -18,6 +24,10 @@ constexpr char kGameConfigName[] = "config.cfg";
 // As large a file as the copies may hold: one larger could not be kept.
 constexpr qint64 kMostBytes = BackupStore::kMostBytes;
 constexpr qint64 kMostLineEnds = std::numeric_limits<qint64>::max();
+// How often a change is made anew when another program changed the file
+// between its reading and its replacing: a program appending a line now and
+// then gives way at the second; one that never stops is not waited for.
+constexpr int kAttempts = 3;
 
 QByteArrayView bytesOf(const std::string& text)
 {
@@ -32,6 +42,17 @@ bool liesInside(const QString& path, const QString& folder)
     const QString realFolder = QFileInfo(folder).canonicalFilePath();
     return !real.isEmpty() && !realFolder.isEmpty()
            && real.startsWith(realFolder + u'/', Qt::CaseSensitive);
+}
+
+// Whether the path names a pipe (FIFO), not a device or socket.
+bool isPipe([[maybe_unused]] const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -85,32 +106,68 @@ StartupConfig::Current StartupConfig::read() const
 {
     const QString path = filePath();
     const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return {true, {}, FileFailure::BrokenLink};
     if (info.isSymLink() && !liesInside(path, m_gameFolder))
-        return {true, {}, FileFailure::CannotCreate};
-    if (!info.exists() && !info.isSymLink())
+        return {true, {}, FileFailure::LinkOutside};
+    if (!info.exists())
         return {false, {}, std::nullopt};
+    if (info.isDir())
+        return {true, {}, FileFailure::Folder};
     if (!info.isFile())
-        return {true, {}, FileFailure::CannotCreate};
+        return {true, {}, isPipe(path) ? FileFailure::Pipe : FileFailure::Device};
     if (!info.permissions().testFlag(QFileDevice::WriteOwner))
-        return {true, {}, FileFailure::CannotCreate};
+        return {true, {}, FileFailure::ReadOnly};
     ReadResult read = readConfigFile(path, kMostBytes, kMostLineEnds);
     return {true, std::move(read.bytes), read.failure};
 }
 
-std::optional<FileFailure> StartupConfig::write(QByteArrayView bytes, bool remove) const
+std::optional<FileFailure> StartupConfig::write(QByteArrayView bytes, bool remove,
+                                                const Current& current) const
 {
-    if (remove)
+    const FileAsRead asRead{current.exists, current.bytes};
+    if (remove) {
+        if (!isAsRead(filePath(), asRead))
+            return FileFailure::ChangedMeanwhile;
         return QFile::remove(filePath()) ? std::nullopt
                                          : std::optional<FileFailure>(FileFailure::CannotCreate);
-    return writeConfigFile(filePath(), bytes, m_writer);
+    }
+    return replaceFile(filePath(), bytes, m_writer, asRead);
 }
 
 StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
+{
+    Change change;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        change = tickOnce(scriptFile, ask);
+        if (change.failure != FileFailure::ChangedMeanwhile)
+            break;
+    }
+    return change;
+}
+
+StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
+{
+    Change change;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        change = untickOnce(scriptFile, ask);
+        if (change.failure != FileFailure::ChangedMeanwhile)
+            break;
+    }
+    return change;
+}
+
+StartupConfig::Change StartupConfig::tickOnce(const QByteArray& scriptFile,
+                                              const NoCopyQuestion& ask)
 {
     using Outcome = Change::Outcome;
     Current current = read();
     if (current.failure)
         return {Outcome::Failed, current.failure};
+    if (!startupLinesIn(viewOf(current.bytes), viewOf(scriptFile)).runsScript()) {
+        if (const std::optional<UnreadEnd> end = gameStopsReading(viewOf(current.bytes)))
+            return {Outcome::Unread, std::nullopt, end};
+    }
     const std::string added
         = startupLinesToAdd(viewOf(current.bytes), viewOf(scriptFile), !current.exists);
     if (added.empty())
@@ -129,15 +186,15 @@ StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const No
             reason && !ask(filePath(), *reason))
             return {Outcome::Declined, std::nullopt};
     }
-    // Appended where the bytes were read into, which has room for it.
-    QByteArray written = std::move(current.bytes);
+    QByteArray written = current.bytes;
     written.append(added.data(), static_cast<qsizetype>(added.size()));
-    if (const std::optional<FileFailure> failure = write(written, false))
+    if (const std::optional<FileFailure> failure = write(written, false, current))
         return {Outcome::Failed, failure};
     return {Outcome::Written, std::nullopt};
 }
 
-StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
+StartupConfig::Change StartupConfig::untickOnce(const QByteArray& scriptFile,
+                                                const NoCopyQuestion& ask)
 {
     using Outcome = Change::Outcome;
     const Current current = read();
@@ -152,7 +209,7 @@ StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const 
         reason && !ask(filePath(), *reason))
         return {Outcome::Declined, std::nullopt};
     if (const std::optional<FileFailure> failure
-        = write(bytesOf(removal.file), removal.madeByTicking))
+        = write(bytesOf(removal.file), removal.madeByTicking, current))
         return {Outcome::Failed, failure};
     return {Outcome::Written, std::nullopt};
 }

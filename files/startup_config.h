@@ -45,13 +45,19 @@ public:
             Unchanged, // nothing was to change
             Declined,  // no copy could be kept and the player said No
             Failed,    // the file could not be read or written
+            Unread,    // the game would not read the lines added (unreadEnd)
         };
         Outcome outcome = Outcome::Unchanged;
-        std::optional<FileFailure> failure;
+        std::optional<FileFailure> failure = std::nullopt;
+        // Where the game stops reading the file, for Unread.
+        std::optional<UnreadEnd> unreadEnd = std::nullopt;
     };
 
-    // Adds the lines that run the script, unless the file runs it already.
-    // The first time, a copy of the game's config.cfg is kept too.
+    // Adds the lines that run the script, unless the file runs it already or
+    // the game would not read them (a NUL byte before them: Unread). The
+    // first time, a copy of the game's config.cfg is kept too. A file that
+    // another program changes meanwhile is read again and the change made
+    // anew; when it keeps changing, Failed with ChangedMeanwhile.
     Change tick(const QByteArray& scriptFile, const NoCopyQuestion& ask);
     // Takes the program's lines for the script away; a file they were all
     // that ticking wrote into is removed.
@@ -63,12 +69,17 @@ private:
         QByteArray bytes;
         std::optional<FileFailure> failure;
     };
-    // The file's bytes, or why it cannot be changed: a folder in its place,
-    // a symbolic link that leads out of the game folder (Save too writes
-    // only into the folder), a file marked read-only.
+    // The file's bytes, or why it cannot be changed: a folder, pipe or device
+    // in its place, a symbolic link that leads out of the game folder (Save
+    // too writes only into the folder) or nowhere, a file marked read-only,
+    // one larger than a copy may be (TooLarge).
     Current read() const;
-    // Writes the file's new bytes, or removes it.
-    std::optional<FileFailure> write(QByteArrayView bytes, bool remove) const;
+    // Writes the file's new bytes, or removes it, while it is as `current`
+    // was read.
+    std::optional<FileFailure> write(QByteArrayView bytes, bool remove,
+                                     const Current& current) const;
+    Change tickOnce(const QByteArray& scriptFile, const NoCopyQuestion& ask);
+    Change untickOnce(const QByteArray& scriptFile, const NoCopyQuestion& ask);
 
     QString m_gameFolder;
     BackupStore& m_backups;

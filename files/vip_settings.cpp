@@ -198,9 +198,9 @@ VipSettings::ChangeRequest VipSettings::changeRequest(const QString& oldCode,
 VipSettings::ChangeResult VipSettings::ChangeRequest::run() const
 {
     if (!accessCode.matches(oldCode))
-        return {Change::WrongOldCode, std::nullopt};
+        return {Change::WrongOldCode, std::nullopt, std::nullopt};
     if (newCode.isEmpty())
-        return {Change::EmptyNewCode, std::nullopt};
+        return {Change::EmptyNewCode, std::nullopt, std::nullopt};
 
     try {
         AccessCodeHash hash = AccessCodeHash::of(newCode, scheme.cost);
@@ -209,7 +209,7 @@ VipSettings::ChangeResult VipSettings::ChangeRequest::run() const
         // writing went well, and it cannot tell one from the other.
         const RegularFileRead file = readRegularFile(filePath, kMaxFileSize);
         if (file.state == RegularFileRead::State::Unusable)
-            return {Change::NotStored, std::nullopt};
+            return {Change::NotStored, std::nullopt, std::nullopt};
         const QByteArray rewritten = withAccessCode(file.bytes, hash.argon2id());
 
         // The settings reader takes more spellings than the lines rewritten
@@ -223,18 +223,18 @@ VipSettings::ChangeResult VipSettings::ChangeRequest::run() const
         const std::optional<StoredKeys> before = keysOfBytes(file.bytes, beforeCopy);
         const std::optional<StoredKeys> after = keysOfBytes(rewritten, afterCopy);
         if (!before || !after)
-            return {Change::NotStored, std::nullopt};
+            return {Change::NotStored, std::nullopt, std::nullopt};
         if (after->argon2id != hash.argon2id() || revealWordOf(*after) != revealWordOf(*before))
-            return {Change::NotUnderstood, std::nullopt};
+            return {Change::NotUnderstood, std::nullopt, std::nullopt};
 
         if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
-            return {Change::NotStored, std::nullopt};
-        if (replaceFile(filePath, rewritten))
-            return {Change::NotStored, std::nullopt};
-        return {Change::Changed, std::move(hash)};
+            return {Change::NotStored, std::nullopt, std::nullopt};
+        if (const std::optional<FileFailure> failure = replaceFile(filePath, rewritten))
+            return {Change::NotStored, std::nullopt, failure};
+        return {Change::Changed, std::move(hash), std::nullopt};
     } catch (const std::exception&) {
         // No memory for the hash: nothing was written.
-        return {Change::NotStored, std::nullopt};
+        return {Change::NotStored, std::nullopt, std::nullopt};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access_code.h"
+#include "file_failure.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ public:
     struct ChangeResult {
         Change change = Change::NotStored;
         std::optional<AccessCodeHash> stored;
+        // Why the file could not be written, when it is known (NotStored).
+        std::optional<FileFailure> failure;
     };
 
     // A change as asked for, with copies of all it needs, so that it can run

@@ -320,14 +320,17 @@ std::optional<ExecPathRefusal> execPathRefusal(std::string_view name)
     return std::nullopt;
 }
 
-bool execTakesExtension(std::string_view name)
+std::string_view execExtension(std::string_view name)
 {
     const std::size_t slash = name.rfind('/');
     const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
     const std::size_t dot = file.find('.');
-    if (dot == std::string_view::npos)
-        return false;
-    const std::string_view extension = file.substr(dot + 1);
+    return dot == std::string_view::npos ? std::string_view() : file.substr(dot + 1);
+}
+
+bool execTakesExtension(std::string_view name)
+{
+    const std::string_view extension = execExtension(name);
     return sameConsoleName(extension, "cfg") || sameConsoleName(extension, "rc");
 }
 

@@ -134,9 +134,10 @@ struct ExecPathRefusal {
 };
 std::optional<ExecPathRefusal> execPathRefusal(std::string_view name);
 
-// Whether `exec` runs a file of that name: its extension, all that follows
-// the first full stop of the file's name (`my.old.cfg` has `old.cfg`), is
-// `cfg` or `rc`.
+// The extension `exec` judges a file name by: all that follows the first
+// full stop of the file's name (`my.old.cfg` has `old.cfg`); empty when the
+// name has none. `exec` runs only a file whose extension is `cfg` or `rc`.
+std::string_view execExtension(std::string_view name);
 bool execTakesExtension(std::string_view name);
 
 // The value a setting gets from the rest of its command (what follows its

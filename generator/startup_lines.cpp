@@ -95,8 +95,10 @@ bool runsScript(std::string_view content, std::string_view scriptFile)
         return false;
     std::vector<ConsoleCommand> commands;
     appendConsoleCommands(content, 1, commands);
+    // exec runs a file only when its name is its one word: given more, it
+    // prints how it is used and runs nothing.
     for (const ConsoleCommand& command : commands) {
-        if (command.words.size() >= 2 && sameConsoleName(command.words[0].text, "exec")
+        if (command.words.size() == 2 && sameConsoleName(command.words[0].text, "exec")
             && sameConsoleName(command.words[1].text, scriptFile))
             return true;
     }
@@ -143,7 +145,21 @@ std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile)
                 std::string{'U', '+', '0', '0', kHex[byte >> 4], kHex[byte & 15]}};
         }
     }
-    return problem;
+    if (problem)
+        return problem;
+    const std::string_view extension = execExtension(scriptFile);
+    if (!sameConsoleName(extension, "cfg") && !sameConsoleName(extension, "rc"))
+        return ExecNameProblem{ExecNameFault::FullStop, std::string(extension)};
+    return std::nullopt;
+}
+
+std::optional<UnreadEnd> gameStopsReading(std::string_view file)
+{
+    const std::size_t nul = file.find('\0');
+    if (nul == std::string_view::npos)
+        return std::nullopt;
+    const bool utf16 = file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF");
+    return UnreadEnd{utf16 ? UnreadFault::Utf16 : UnreadFault::NulByte, nul};
 }
 
 namespace {
@@ -169,8 +185,10 @@ std::string startupEchoLine(std::string_view scriptFile)
     return ownLine("echo \"Bindsmith: ", scriptFile, " was run\"");
 }
 
-StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile)
+StartupLines startupLinesIn(std::string_view whole, std::string_view scriptFile)
 {
+    // The game reads the file up to its first NUL, as consoleLines() does.
+    const std::string_view file = whole.substr(0, whole.find('\0'));
     // Only a line that holds an x or an X can run a script: such lines are
     // found by a plain search for each letter in turn and read once a letter
     // (a line holding both, twice), so that the many lines of settings and
@@ -233,21 +251,26 @@ StartupRemoval withoutStartupLines(std::string_view file, std::string_view scrip
     const OwnLines own(scriptFile);
     bool removedOpenLast = false;
     bool removedAny = false;
+    // The line end ticking put after the exec line is the one it gave the
+    // last line before it.
+    std::size_t addedEnd = 0;
     forEachLine(file, [&](const FileLine& line) {
         if (own.holds(line.content)) {
             removedAny = true;
             removedOpenLast = line.end.empty();
+            if (line.content == own.exec)
+                addedEnd = line.end.size();
             return;
         }
         removal.file += line.content;
         removal.file += line.end;
     });
-    if (removedOpenLast) {
-        // Ticking gave the last line its line end: it goes again.
-        if (removal.file.ends_with("\r\n"))
-            removal.file.resize(removal.file.size() - 2);
-        else if (removal.file.ends_with('\n'))
-            removal.file.pop_back();
+    if (removedOpenLast && removal.file.ends_with('\n')) {
+        // Ticking gave the last line its line end: it goes again, and only
+        // it. A line ending in a lone CR before a CR LF added keeps its CR.
+        if (addedEnd == 0)
+            addedEnd = removal.file.ends_with("\r\n") ? 2 : 1;
+        removal.file.resize(removal.file.size() - std::min(addedEnd, removal.file.size()));
     }
     removal.madeByTicking = removedAny && !removedOpenLast && removal.file.empty();
     return removal;

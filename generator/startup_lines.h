@@ -27,6 +27,8 @@ enum class ExecNameFault {
     DoubleQuote,  // would end the quoted name early
     Semicolon,    // would end the command early
     Control,      // a control character breaks or ends the line
+    FullStop,     // a full stop before ".cfg": exec takes the extension from
+                  // the first one, and refuses any but "cfg" and "rc"
 };
 
 struct ExecNameProblem {
@@ -41,8 +43,27 @@ std::optional<ExecNameProblem> execNameProblem(std::string_view scriptFile);
 std::string startupExecLine(std::string_view scriptFile);
 std::string startupEchoLine(std::string_view scriptFile);
 
+// Why the game would not read a file to its end, so that lines added at its
+// end would never run: exec hands the file on as a C string, and reads
+// nothing after its first NUL byte.
+enum class UnreadFault {
+    Utf16,   // UTF-16 (found by its byte order mark), whose letters hold NULs
+    NulByte, // a NUL byte
+};
+
+struct UnreadEnd {
+    UnreadFault fault;
+    std::size_t at; // the first NUL byte, counted from 0
+};
+
+// Where the game stops reading the file before its end, if it does.
+std::optional<UnreadEnd> gameStopsReading(std::string_view file);
+
 // What a userconfig.cfg holds for a script: the program's own lines, and a
 // line the player wrote that runs it (in any letter case, quoted or not).
+// Only what the game reads counts: nothing after a NUL byte, and a line runs
+// the script only when exec has the script's name as its one word, as exec
+// runs nothing when given more.
 struct StartupLines {
     bool own = false;
     bool playersOwn = false;

@@ -3,6 +3,7 @@
 #include "access_code_fixtures.h"
 #include "byte_writer.h"
 #include "fake_prompts.h"
+#include "small_disk.h"
 #include "vip_settings.h"
 #include "window_set.h"
 
@@ -48,8 +49,10 @@ public:
     AccessCodeScheme accessCodeScheme = leastCostScheme();
     std::unique_ptr<VipSettings> vipSettings;
     std::unique_ptr<WindowSet> windows;
-    // What Save and Save config write with; a test puts a failing writer
-    // here, as a full disk would be. It may be swapped after build().
+    // What the main window's commands and the restore window write with
+    // (not the VIP settings); a test puts a failing writer here, such as
+    // writeOntoFullDisk (small_disk.h), which fails as a real full disk does.
+    // It may be swapped after build().
     ByteWriter byteWriter = writeBytes;
     // Whether build() makes every page of the main window at once: tests find
     // the controls of every page by name, as a player who has gone through

@@ -140,6 +140,10 @@
         <source>Double quotes and control characters are left out: the game would end the word or the command there.</source>
         <translation>Кавычки и управляющие символы убраны: на них игра закончила бы слово или команду.</translation>
     </message>
+    <message>
+        <source>The game takes no more than %1 bytes of a text: the script carries only the start of this one.</source>
+        <translation>Игра берёт не больше %1 байт текста: в скрипт попадёт только начало этого.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>
@@ -158,6 +162,38 @@
     <message>
         <source>Text exceeds memo capacity</source>
         <translation>Текст не помещается в редактор</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk: %1 could not be written</source>
+        <translation>На диске не осталось места: файл %1 не удалось записать</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: the file is marked read-only, and the program leaves such a file as it is</source>
+        <translation>Не удаётся создать файл %1: файл помечен «только для чтения», а такой файл программа не меняет</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: a folder of that name stands in its place</source>
+        <translation>Не удаётся создать файл %1: на его месте папка с тем же именем</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a pipe (FIFO), not a file, so there is nothing the game could read lines from</source>
+        <translation>Не удаётся создать файл %1: это канал (FIFO), а не файл, и игре неоткуда было бы прочитать строки</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a device or a socket, not a file</source>
+        <translation>Не удаётся создать файл %1: это устройство или сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a link to %2, outside the game folder, and the program changes files only inside it</source>
+        <translation>Не удаётся создать файл %1: это ссылка на %2 вне папки игры, а программа меняет файлы только в ней</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a link to %2, which is not there</source>
+        <translation>Не удаётся создать файл %1: это ссылка на %2, которого нет</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was being written, so it is left as that program wrote it</source>
+        <translation>Не удаётся создать файл %1: другая программа всё время меняла его, пока он записывался, поэтому он оставлен таким, каким его записала она</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1538,20 @@
         <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
         <source>The game did not take these texts: the script gives them without double quotes, and the game skips letters outside ASCII where such a text starts. Written again, they stand in double quotes: %1</source>
         <translation>Игра не приняла эти тексты: в скрипте они без двойных кавычек, а буквы не из ASCII в начале такого текста игра пропускает. При новой записи они будут в двойных кавычках: %1</translation>
+        <source>the game&apos;s exec takes a file&apos;s extension from the first full stop in its name, so it would take &quot;%1&quot; for the extension and refuse the file: it runs only .cfg and .rc files. Save the script under a name without a full stop.</source>
+        <translation>команда игры exec берёт расширение файла от первой точки в имени, поэтому сочла бы расширением «%1» и отказалась бы от файла: она выполняет только файлы .cfg и .rc. Сохраните скрипт под именем без точки.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB of which a copy can be kept, so Run at every game start leaves it as it is.</source>
+        <translation>%1 больше %2 МиБ, копию которых можно сохранить, поэтому «Запускать при каждом старте игры» оставляет его как есть.</translation>
+    </message>
+    <message>
+        <source>The game cannot run %1.cfg at its start through %2: the file is written in UTF-16, which the game cannot read (it stops at the first zero byte, byte %3). Save it as ANSI or UTF-8 text, then tick Run at every game start again.</source>
+        <translation>Игра не сможет запускать %1.cfg при старте через %2: файл записан в UTF-16, который игра не читает (она останавливается на первом нулевом байте, байте %3). Сохраните его как текст ANSI или UTF-8 и снова отметьте «Запускать при каждом старте игры».</translation>
+    </message>
+    <message>
+        <source>The game cannot run %1.cfg at its start through %2: the file holds a zero (NUL) byte at byte %3, and the game reads nothing after it, so lines added at its end would never run. Take the byte out, then tick Run at every game start again.</source>
+        <translation>Игра не сможет запускать %1.cfg при старте через %2: в файле нулевой байт (NUL) на месте %3, а после него игра ничего не читает, так что строки, добавленные в конец, никогда не выполнятся. Уберите этот байт и снова отметьте «Запускать при каждом старте игры».</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1609,10 @@
     <message>
         <source>The new password cannot be saved in %1. The VIP access password has not been changed.</source>
         <translation>Новый пароль не удаётся сохранить в %1. Пароль VIP-доступа не изменён.</translation>
+    </message>
+    <message>
+        <source>The new password cannot be saved in %1: there is no space left on the disk. The VIP access password has not been changed.</source>
+        <translation>Новый пароль не удаётся сохранить в %1: на диске не осталось места. Пароль доступа VIP не изменён.</translation>
     </message>
 </context>
 <context>

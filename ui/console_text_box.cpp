@@ -1,5 +1,7 @@
 #include "console_text_box.h"
 
+#include "console_text.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
@@ -53,6 +55,12 @@ ConsoleText keptConsoleText(const QString& text, qsizetype cursor)
         if (at < cursorInLines)
             --kept.cursor;
     }
+    // More UTF-16 units than the bytes allowed can only be longer in UTF-8;
+    // fewer than a third of them, never.
+    const auto longest = static_cast<qsizetype>(kLongestCarriedText);
+    kept.longerThanTheGameTakes
+        = kept.text.size() > longest
+          || (kept.text.size() * 3 > longest && kept.text.toUtf8().size() > longest);
     return kept;
 }
 
@@ -67,6 +75,11 @@ QString consoleTextNotice(const ConsoleText& kept)
         sentences.append(QCoreApplication::translate(
             "ConsoleText", "Double quotes and control characters are left out: the game would "
                            "end the word or the command there."));
+    if (kept.longerThanTheGameTakes)
+        sentences.append(QCoreApplication::translate(
+                             "ConsoleText", "The game takes no more than %1 bytes of a text: the "
+                                            "script carries only the start of this one.")
+                             .arg(kLongestCarriedText));
     return sentences.join(u'\n');
 }
 
@@ -85,10 +98,12 @@ ConsoleTextValidator::ConsoleTextValidator(QLineEdit& box)
 QValidator::State ConsoleTextValidator::validate(QString& input, int& pos) const
 {
     const ConsoleText kept = keptConsoleText(input, pos);
-    if (!kept.changed())
+    if (!kept.changed() && !kept.longerThanTheGameTakes)
         return Acceptable;
-    input = kept.text;
-    pos = int(kept.cursor);
+    if (kept.changed()) {
+        input = kept.text;
+        pos = int(kept.cursor);
+    }
     // A notice at the box, not a box to close: typing goes on. A text set
     // from the program (Read choices, which says so in its report) passes
     // here too, and gets no notice at a box the player is not in.

@@ -20,6 +20,10 @@ struct ConsoleText {
     qsizetype cursor = 0;
     bool laterLinesLeftOut = false; // the text had a line end before the cursor
     bool charactersLeftOut = false; // double quotes or control characters
+    // The text is longer than the console keeps of a word
+    // (kLongestCarriedText bytes in UTF-8): the box keeps it whole, the
+    // script carries its start.
+    bool longerThanTheGameTakes = false;
     bool changed() const { return laterLinesLeftOut || charactersLeftOut; }
 };
 
@@ -34,12 +38,14 @@ inline ConsoleText keptConsoleText(const QString& text)
     return keptConsoleText(text, text.size());
 }
 
-// Why a text lost what it lost, in one or two short sentences.
+// Why a text lost what it lost, and that the game takes only the start of a
+// text too long for it, in one to three short sentences.
 QString consoleTextNotice(const ConsoleText& kept);
 
 // Makes a box a console box: what is typed or pasted into it is kept by
 // keptConsoleText(), and a short notice at the box says why when something
-// was left out; the box takes a text of any length, as the script does.
+// was left out or the text is longer than the game takes; the box takes a
+// text of any length.
 // setText() is filtered too (the line edit runs its validator on it).
 void makeConsoleTextBox(QLineEdit& box);
 

@@ -106,6 +106,16 @@ bool KeyCaptureDialog::event(QEvent* event)
         // and close the window on Esc with no say of ours.
         keyPressed(static_cast<const QKeyEvent&>(*event));
         return true;
+    case QEvent::KeyRelease:
+        keyReleased(static_cast<const QKeyEvent&>(*event));
+        return true;
+    case QEvent::WindowDeactivate:
+        // The releases of the keys held go elsewhere now: they are not
+        // waited for.
+        m_held.clear();
+        if (m_answer)
+            answerWhenReleased();
+        return QDialog::event(event);
     default:
         return QDialog::event(event);
     }
@@ -113,35 +123,70 @@ bool KeyCaptureDialog::event(QEvent* event)
 
 void KeyCaptureDialog::keyPressed(const QKeyEvent& event)
 {
+    // A held key's repeats, and every key after the one taken, are the
+    // window's: closing at once would hand them to the box.
     if (event.isAutoRepeat())
         return;
-    if (event.key() == Qt::Key_Escape) {
+    m_held.insert(event.nativeScanCode());
+    if (m_answer)
+        return;
+    if (event.key() == Qt::Key_Escape)
+        m_answer = Answer{true, {}};
+    else if (event.key() == Qt::Key_Backspace)
+        m_answer = Answer{false, {}};
+    else if (const QString key = gameNameOfScanCode(event.nativeScanCode()); !key.isEmpty())
+        m_answer = Answer{false, key};
+    else
+        refuse();
+}
+
+void KeyCaptureDialog::keyReleased(const QKeyEvent& event)
+{
+    if (event.isAutoRepeat())
+        return;
+    m_held.remove(event.nativeScanCode());
+    if (m_answer)
+        answerWhenReleased();
+}
+
+void KeyCaptureDialog::answerWhenReleased()
+{
+    if (!m_held.isEmpty() || !m_answer)
+        return;
+    const Answer answer = *m_answer;
+    if (answer.cancelled)
         reject();
-        return;
-    }
-    if (event.key() == Qt::Key_Backspace) {
-        choose(QString());
-        return;
-    }
-    chooseOrRefuse(gameNameOfScanCode(event.nativeScanCode()));
+    else
+        choose(answer.key);
 }
 
 void KeyCaptureDialog::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    chooseOrRefuse(gameNameOfButton(event->button()));
+    if (m_answer)
+        return;
+    const QString key = gameNameOfButton(event->button());
+    if (key.isEmpty()) {
+        refuse();
+        return;
+    }
+    m_answer = Answer{false, key};
+    answerWhenReleased();
 }
 
 void KeyCaptureDialog::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    if (m_answer)
+        return;
     const int turn = event->angleDelta().y();
     if (turn > 0)
-        choose(QStringLiteral("mwheelup"));
+        m_answer = Answer{false, QStringLiteral("mwheelup")};
     else if (turn < 0)
-        choose(QStringLiteral("mwheeldown"));
+        m_answer = Answer{false, QStringLiteral("mwheeldown")};
     else if (event->angleDelta().x() != 0)
         refuse(); // tilted sideways: the game has no name for it
+    answerWhenReleased();
 }
 
 void KeyCaptureDialog::showEvent(QShowEvent* event)
@@ -156,14 +201,6 @@ void KeyCaptureDialog::choose(const QString& key)
         return; // a second event of the same press, after the choice
     Q_EMIT keyChosen(key);
     accept();
-}
-
-void KeyCaptureDialog::chooseOrRefuse(const QString& key)
-{
-    if (key.isEmpty())
-        refuse();
-    else
-        choose(key);
 }
 
 void KeyCaptureDialog::refuse()

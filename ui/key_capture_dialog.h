@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 
@@ -14,6 +17,9 @@ namespace bindsmith {
 // key the game cannot bind is refused and the window waits for another; Esc
 // closes it and leaves the box alone, Backspace chooses the empty key.
 // A click on the window's own Cancel button is not a mouse button for the game.
+// Only the first key counts, and the window closes once every key pressed in
+// it is up again: a key pressed or held after the first (the W of Shift+W,
+// the Z of Ctrl+Z) and a key's repeats never reach the box behind it.
 class KeyCaptureDialog final : public QDialog {
     Q_OBJECT
 
@@ -39,13 +45,24 @@ protected:
 
 private:
     void keyPressed(const QKeyEvent& event);
+    void keyReleased(const QKeyEvent& event);
+    // Ends with the answer taken, now or, while keys are held, once the last
+    // is up.
+    void answerWhenReleased();
     void choose(const QString& key);
     void refuse();
-    // A name of the game's: chosen; none: refused.
-    void chooseOrRefuse(const QString& key);
 
     QLabel* m_prompt;
     QLabel* m_refusal;
+    // The keys pressed in the window and not yet released, by their place.
+    QSet<quint32> m_held;
+    // The answer taken, given when no key is held: the key chosen (empty for
+    // Backspace), or nothing for Esc.
+    struct Answer {
+        bool cancelled = false;
+        QString key;
+    };
+    std::optional<Answer> m_answer;
 };
 
 } // namespace bindsmith

@@ -154,6 +154,7 @@ std::string generatedFile(std::mt19937& random)
         "// exec bindsmith.cfg",
         "alias go \"exec bindsmith2.cfg\"",
         "a\rcarriage return inside",
+        "bind x +duck\r", // a lone CR at its end, also as the file's last line
         std::string("\xef\xbb\xbf") + "sensitivity 2", // a byte-order mark first
         "exec \"bindsmith.cfg\" // not quite the program's line",
     };
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void playersOwnLines_data();
     void playersOwnLines();
     void tickThenUntickIsTheIdentity();
+    void whereTheGameStopsReading_data();
+    void whereTheGameStopsReading();
     void fileTickingMadeGoesAgain();
     void everyKeyKeepsItsMeaningOverARestart();
 };
@@ -199,7 +202,10 @@ void TestStartupLines::namesExecCannotRun_data()
         QTest::newRow(tag) << name << fault << QByteArray(shown);
     };
     row("plain", "my config.cfg", -1, "");
-    row("one full stop", "a.b.cfg", -1, "");
+    row("upper case", "MY.CFG", -1, "");
+    // exec takes the extension from the first full stop.
+    row("one full stop", "a.b.cfg", int(ExecNameFault::FullStop), "b.cfg");
+    row("an old copy's name", "my.old.cfg", int(ExecNameFault::FullStop), "old.cfg");
     row("Cyrillic", "\xd0\xba\xd0\xbe\xd0\xbd\xd1\x84\xd0\xb8\xd0\xb3.cfg", -1, "");
     row("backslash", "a\\b.cfg", int(ExecNameFault::Backslash), "\\");
     row("colon", "c:b.cfg", int(ExecNameFault::Colon), ":");
@@ -237,6 +243,8 @@ void TestStartupLines::whatTickingWrites_data()
     QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nb\nE\nO\n");
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\nE\r\nO");
     QTest::newRow("one lone CR, no line end") << QByteArray("a\rb") << QByteArray("a\rb\r\nE\r\nO");
+    QTest::newRow("LF, a lone CR ends the last line")
+        << QByteArray("a\nb\r") << QByteArray("a\nb\r\nE\nO");
     QTest::newRow("first line's end wins")
         << QByteArray("a\nb\r\n") << QByteArray("a\nb\r\nE\nO\n");
     QTest::newRow("other scripts stay first")
@@ -275,6 +283,12 @@ void TestStartupLines::playersOwnLines_data()
         {"commented out", "// exec bindsmith.cfg", false},
         {"inside an alias", "alias a \"exec bindsmith.cfg\"", false},
         {"another script", "exec bindsmith2.cfg", false},
+        // exec given more than one name runs nothing.
+        {"two file names", "exec bindsmith.cfg other.cfg", false},
+        {"a comment after it", "exec bindsmith.cfg // mine", true},
+        // The game reads nothing after a NUL.
+        {"after a NUL", QByteArray("\0\nexec bindsmith.cfg", 20), false},
+        {"before a NUL", QByteArray("exec bindsmith.cfg\n\0", 20), true},
         {"the program's line for another", QByteArray::fromStdString(startupExecLine("x.cfg")),
          false},
     };
@@ -317,6 +331,34 @@ void TestStartupLines::tickThenUntickIsTheIdentity()
         const std::string both = withStartupLines(ticked, "other2.cfg", false);
         QCOMPARE(withoutStartupLines(withoutStartupLines(both, "other2.cfg").file, kScript).file,
                  file);
+    }
+}
+
+void TestStartupLines::whereTheGameStopsReading_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("fault"); // -1: read to its end
+    QTest::addColumn<int>("at");
+    QTest::newRow("plain") << QByteArray("exec x.cfg\r\n") << -1 << 0;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFrate 1\n") << -1 << 0;
+    QTest::newRow("a NUL") << QByteArray("rate 1\n\0rate 2\n", 15) << int(UnreadFault::NulByte)
+                           << 7;
+    QTest::newRow("UTF-16, little end first")
+        << QByteArray("\xFF\xFEr\0a\0", 6) << int(UnreadFault::Utf16) << 3;
+    QTest::newRow("UTF-16, big end first")
+        << QByteArray("\xFE\xFF\0r\0a", 6) << int(UnreadFault::Utf16) << 2;
+}
+
+void TestStartupLines::whereTheGameStopsReading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, fault);
+    QFETCH(int, at);
+    const std::optional<UnreadEnd> end = gameStopsReading(fromBytes(file));
+    QCOMPARE(end.has_value(), fault >= 0);
+    if (end) {
+        QCOMPARE(int(end->fault), fault);
+        QCOMPARE(end->at, std::size_t(at));
     }
 }
 

@@ -2,6 +2,7 @@
 // pasted into as the player does: what cannot stand inside such a word is
 // left out, a pasted text keeps its first line, and a short notice at the box
 // says why; the script then carries exactly what the box holds.
+#include "console_text.h"
 #include "console_text_box.h"
 #include "game_settings_window.h"
 #include "gui_fixture.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void boxesLeaveOutWhatTheScriptCannotHold_data();
     void boxesLeaveOutWhatTheScriptCannotHold();
     void gameSettingsBoxesToo();
+    void plainTextsAreTakenWhole_data();
     void plainTextsAreTakenWhole();
 
 private:
@@ -174,18 +176,48 @@ void TestConsoleTextBoxes::gameSettingsBoxesToo()
 }
 
 // A text without those characters is taken as it is, however long: the
-// boxes' own limit of 32,767 characters is lifted.
+// boxes' own limit of 32,767 characters is lifted. One longer than the game
+// takes of a word is kept whole, and the notice at the box says so.
+void TestConsoleTextBoxes::plainTextsAreTakenWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tooLong");
+    const auto longest = qsizetype(kLongestCarriedText);
+    QTest::newRow("as long as the game takes") << QString(longest, u'k') << false;
+    QTest::newRow("a byte more") << QString(longest + 1, u'k') << true;
+    // Two bytes each in UTF-8.
+    QTest::newRow("Cyrillic, as long as the game takes")
+        << QString(longest / 2, QChar(0x0416)) << false;
+    QTest::newRow("Cyrillic, a letter more") << QString(longest / 2 + 1, QChar(0x0416)) << true;
+    QTest::newRow("far longer") << QStringLiteral("Lazy; {Fox} // x ") + QString(40000, u'k')
+                                << true;
+}
+
 void TestConsoleTextBoxes::plainTextsAreTakenWhole()
 {
+    QFETCH(QString, text);
+    QFETCH(bool, tooLong);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
     QLineEdit* name = fieldOf(QStringLiteral("Edit1"));
-    const QString text = QStringLiteral("Lazy; {Fox} // x ") + QString(40000, u'k');
     QGuiApplication::clipboard()->setText(text);
     name->setFocus();
+    name->clear();
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), text);
-    QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(QToolTip::isVisible(), tooLong);
+    if (tooLong) {
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("The game takes no more than %1 bytes "
+                                                            "of a text")
+                                                 .arg(kLongestCarriedText)),
+                 qPrintable(QToolTip::text()));
+        // Typed on, the notice stands on.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::keyClicks(name, QStringLiteral("z"));
+        QVERIFY(QToolTip::isVisible());
+    }
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestConsoleTextBoxes)

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,7 +29,9 @@ using namespace bindsmith;
 using bindsmith::testing::FakePrompts;
 
 using bindsmith::testing::readAll;
+using bindsmith::testing::simulatedFullDiskSaysSo;
 using bindsmith::testing::writeFile;
+using bindsmith::testing::writeOntoFullDisk;
 
 namespace {
 
@@ -150,6 +153,8 @@ private Q_SLOTS:
     void aLongLineIsShownCutAndSavedWhole();
     void aLongLineCutAndPastedBackIsTheSameScript_data();
     void aLongLineCutAndPastedBackIsTheSameScript();
+    void pastingWhatHoldsNoTextPutsNothingIn_data();
+    void pastingWhatHoldsNoTextPutsNothingIn();
     void editsInACutLineAreSavedAsTyped();
     void buttonAndMenuReachTheirCommands();
 };
@@ -243,16 +248,22 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing_data()
     QTest::newRow("save: name too long")
         << "save"
         << "game" << longName << false << create + "game/" + longName + ".cfg.";
+    // The simulated full disk fails as a real one does, with the system's
+    // own "no space" where it can.
+    const QString full = simulatedFullDiskSaysSo()
+                             ? QStringLiteral("There is no space left on the disk: %1/game/old.cfg "
+                                              "could not be written.")
+                             : QStringLiteral("Stream write error.");
     QTest::newRow("save: full disk") << "save"
                                      << "game"
-                                     << "old" << true << QStringLiteral("Stream write error.");
+                                     << "old" << true << full;
     QTest::newRow("save config: missing folder")
         << "save config"
         << "game"
         << "missing/out.cfg" << false << create + "missing/out.cfg.";
     QTest::newRow("save config: full disk") << "save config"
                                             << "game"
-                                            << "game/old.cfg" << true << "Stream write error.";
+                                            << "game/old.cfg" << true << full;
     QTest::newRow("open: missing file")
         << "open"
         << "game"
@@ -279,12 +290,8 @@ void TestEditPage::failuresShowTheirBoxAndChangeNothing()
     writeFile(window.path(QStringLiteral("game/old.cfg")), "the old script\r\n");
     if (argument == u"big.cfg")
         writeFile(window.path(argument), QByteArray(kEditorCapacity + 1, 'x'));
-    if (diskFull) {
-        window.byteWriter = [](QIODevice& file, QByteArrayView bytes) {
-            file.write(bytes.first(bytes.size() / 2).data(), bytes.size() / 2);
-            return false;
-        };
-    }
+    if (diskFull)
+        window.byteWriter = writeOntoFullDisk;
     window.form->standartt();
     window.form->Button6Click();
     window.type(QStringLiteral("// typed\r\n"));
@@ -635,6 +642,39 @@ void TestEditPage::aLongLineCutAndPastedBackIsTheSameScript()
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document.characterCount(), 1);
     QCOMPARE(window.saveConfig(QStringLiteral("undone.cfg")), QByteArray());
+}
+
+void TestEditPage::pastingWhatHoldsNoTextPutsNothingIn_data()
+{
+    QTest::addColumn<QStringList>("formats"); // what the clipboard holds, each with some bytes
+    QTest::addColumn<QString>("pasted");
+    // Nothing copied since login, or the program that copied gone: the
+    // clipboard offers data with no format at all.
+    QTest::newRow("empty") << QStringList() << QString();
+    QTest::newRow("an image") << QStringList{QStringLiteral("image/png")} << QString();
+    QTest::newRow("another program's own")
+        << QStringList{QStringLiteral("application/x-other-program")} << QString();
+    QTest::newRow("text") << QStringList{QStringLiteral("text/plain")} << QStringLiteral("bytes");
+}
+
+// Ctrl+V of a clipboard without text leaves the script as it was, and the
+// program running.
+void TestEditPage::pastingWhatHoldsNoTextPutsNothingIn()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(QString, pasted);
+
+    EditPage window;
+    window.type(QStringLiteral("echo typed"));
+    const QString before = window.editorText();
+    auto* data = new QMimeData;
+    for (const QString& format : std::as_const(formats))
+        data->setData(format, "bytes");
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    QTest::keyClick(&window.editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.editorText(), before + pasted);
+    QGuiApplication::clipboard()->clear();
 }
 
 void TestEditPage::editsInACutLineAreSavedAsTyped()

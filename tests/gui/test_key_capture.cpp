@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -59,13 +60,21 @@ uint native([[maybe_unused]] uint x11, [[maybe_unused]] uint windows)
 #endif
 }
 
-// A press as the system reports it: the place's code, and the character and
-// key the layout gives, which the window must not go by.
+// A key going down or up as the system reports it: the place's code, and the
+// character and key the layout gives, which the window must not go by.
+void send(QEvent::Type type, QWidget& window, quint32 code, Qt::Key key, const QString& text,
+          bool autoRepeat, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(type, key, modifiers, code, 0, 0, text, autoRepeat);
+    QApplication::sendEvent(&window, &event);
+}
+
+// A key struck: down and up again (a repeat of a held key when `autoRepeat`).
 void press(QWidget& window, quint32 code, Qt::Key key = Qt::Key_unknown, const QString& text = {},
            bool autoRepeat = false)
 {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, code, 0, 0, text, autoRepeat);
-    QApplication::sendEvent(&window, &event);
+    send(QEvent::KeyPress, window, code, key, text, autoRepeat);
+    send(QEvent::KeyRelease, window, code, key, text, autoRepeat);
 }
 
 // The controls a bind row reads: the key boxes and the console key.
@@ -109,6 +118,8 @@ private Q_SLOTS:
     void theHintsFollowAndUndoBringsTheOldKeyBack();
     void theConsoleKeyTakesAPressedKey();
     void screenReadersAreTold();
+    void onlyTheFirstKeyIsTaken_data();
+    void onlyTheFirstKeyIsTaken();
 
 private:
     QComboBox* box(const QString& name) const { return m_gui.find<QComboBox>(name); }
@@ -493,6 +504,98 @@ void TestKeyCapture::screenReadersAreTold()
         window->accessibleDescription().endsWith(QStringLiteral("The game cannot use this key.")));
     press(*window, 0, Qt::Key_Escape);
     QVERIFY(closed());
+}
+
+// What the keyboard sends, in order: each step a key of the game's going down
+// or up (or repeating while held), with the Qt key and character the layout
+// gives it.
+struct KeyStep {
+    enum Kind { Down, Up, Repeat } kind;
+    const char* place;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+};
+using KeySteps = QList<KeyStep>;
+Q_DECLARE_METATYPE(KeySteps)
+
+void TestKeyCapture::onlyTheFirstKeyIsTaken_data()
+{
+    QTest::addColumn<KeySteps>("steps");
+    QTest::addColumn<QString>("taken");
+    using K = KeyStep;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Shift+W") << KeySteps{{K::Down, "shift", Qt::Key_Shift, "", none},
+                                         {K::Down, "w", Qt::Key_W, "W", Qt::ShiftModifier},
+                                         {K::Up, "w", Qt::Key_W, "W", Qt::ShiftModifier},
+                                         {K::Up, "shift", Qt::Key_Shift, "", Qt::ShiftModifier}}
+                             << QStringLiteral("shift");
+    QTest::newRow("AltGr+Q") << KeySteps{{K::Down, "alt", Qt::Key_AltGr, "", none},
+                                         {K::Down, "q", Qt::Key_At, "@", Qt::GroupSwitchModifier},
+                                         {K::Up, "alt", Qt::Key_AltGr, "", Qt::GroupSwitchModifier},
+                                         {K::Up, "q", Qt::Key_At, "@", none}}
+                             << QStringLiteral("alt");
+    // Undo of the box, had it reached it, would take the key taken away.
+    QTest::newRow("Ctrl+Z") << KeySteps{{K::Down, "ctrl", Qt::Key_Control, "", none},
+                                        {K::Down, "z", Qt::Key_Z, "\x1a", Qt::ControlModifier},
+                                        {K::Up, "z", Qt::Key_Z, "\x1a", Qt::ControlModifier},
+                                        {K::Up, "ctrl", Qt::Key_Control, "", Qt::ControlModifier}}
+                            << QStringLiteral("ctrl");
+    QTest::newRow("a second key while the first is held")
+        << KeySteps{{K::Down, "f", Qt::Key_F, "f", none},
+                    {K::Down, "g", Qt::Key_G, "g", none},
+                    {K::Up, "f", Qt::Key_F, "f", none},
+                    {K::Up, "g", Qt::Key_G, "g", none}}
+        << QStringLiteral("f");
+    QTest::newRow("a held key repeating") << KeySteps{{K::Down, "g", Qt::Key_G, "g", none},
+                                                      {K::Repeat, "g", Qt::Key_G, "g", none},
+                                                      {K::Repeat, "g", Qt::Key_G, "g", none},
+                                                      {K::Repeat, "g", Qt::Key_G, "g", none},
+                                                      {K::Up, "g", Qt::Key_G, "g", none}}
+                                          << QStringLiteral("g");
+    QTest::newRow("a refused key held, then a key")
+        << KeySteps{{K::Down, "", Qt::Key_Meta, "", none},
+                    {K::Down, "h", Qt::Key_H, "h", Qt::MetaModifier},
+                    {K::Up, "h", Qt::Key_H, "h", Qt::MetaModifier},
+                    {K::Up, "", Qt::Key_Meta, "", Qt::MetaModifier}}
+        << QStringLiteral("h");
+}
+
+// Every key after the first goes to the window, not to the box behind it,
+// however the keys are pressed and released; the window closes once all are
+// up. Each event goes where the system sends it: to the window while it is
+// open, to the box after.
+void TestKeyCapture::onlyTheFirstKeyIsTaken()
+{
+    QFETCH(KeySteps, steps);
+    QFETCH(QString, taken);
+    QComboBox* reload = box(QStringLiteral("ComboBox10"));
+    reload->setEditText(QStringLiteral("r"));
+    reload->setFocus();
+    QPointer<KeyCaptureDialog> window = openOn(*reload);
+    QVERIFY(window);
+
+    bool closedEarly = false;
+    for (const KeyStep& step : std::as_const(steps)) {
+        QWidget* target = window && window->isVisible() ? static_cast<QWidget*>(window.data())
+                                                        : reload->lineEdit();
+        // The left Windows key: one the game has no name for.
+        const quint32 code = *step.place ? codeOf(step.place) : native(133, 0x15b);
+        const QString text = QString::fromLatin1(step.text);
+        if (step.kind == KeyStep::Repeat) {
+            send(QEvent::KeyPress, *target, code, step.key, text, true, step.modifiers);
+            send(QEvent::KeyRelease, *target, code, step.key, text, true, step.modifiers);
+        } else {
+            send(step.kind == KeyStep::Down ? QEvent::KeyPress : QEvent::KeyRelease, *target, code,
+                 step.key, text, false, step.modifiers);
+        }
+        QApplication::processEvents();
+        closedEarly = closedEarly || (&step != &steps.constLast() && !window);
+    }
+    QVERIFY(closed());
+    QCOMPARE(reload->currentText(), taken);
+    // Open until the last key was up.
+    QVERIFY(!closedEarly);
 }
 
 QTEST_MAIN(TestKeyCapture)

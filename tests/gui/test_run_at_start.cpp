@@ -20,6 +20,10 @@
 #include <algorithm>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace bindsmith;
 using namespace bindsmith::testing;
 
@@ -84,6 +88,8 @@ private Q_SLOTS:
     void namesTheGameCannotRun_data();
     void namesTheGameCannotRun();
     void tickThenUntick();
+    void whatCannotBeTickedSaysWhy_data();
+    void whatCannotBeTickedSaysWhy();
     void aLineOfThePlayersStays();
     void theTickFollowsTheFile();
     void saveSaysWhatTheRunningGameDoes();
@@ -138,6 +144,12 @@ void TestRunAtStart::namesTheGameCannotRun_data()
     QTest::newRow("semicolon") << QStringLiteral("a;quit")
                                << QStringLiteral("a \";\" in the name would end the line's command "
                                                  "early and run the rest as a command of its own.");
+    QTest::newRow("a full stop")
+        << QStringLiteral("my.old")
+        << QStringLiteral("the game's exec takes a file's extension from the first full stop in "
+                          "its name, so it would take \"old.cfg\" for the extension and refuse "
+                          "the file: it runs only .cfg and .rc files. Save the script under a "
+                          "name without a full stop.");
     // A double quote cannot reach the name: the config name box leaves it
     // out, as every box the script carries does; the lines' own test has it.
 }
@@ -183,6 +195,83 @@ void TestRunAtStart::tickThenUntick()
     // The game's own settings were kept before the first tick.
     QVERIFY(game.windows->gameFolder.backups().holdsCopyOf(
         game.gameFile(QStringLiteral("config.cfg"))));
+}
+
+void TestRunAtStart::whatCannotBeTickedSaysWhy_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("error");   // an error box, else a message
+    QTest::addColumn<QString>("says"); // %1: the file's path
+    const QString create = QStringLiteral("Cannot create file %1: ");
+    QTest::newRow("read-only") << "read-only" << QByteArray("rate 1\r\n") << true
+                               << create
+                                      + "the file is marked read-only, and the program "
+                                        "leaves such a file as it is.";
+    QTest::newRow("a folder") << "folder" << QByteArray() << true
+                              << create + "a folder of that name stands in its place.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << true
+                            << create
+                                   + "it is a pipe (FIFO), not a file, so there is nothing "
+                                     "the game could read lines from.";
+#endif
+    QTest::newRow("larger than a copy may be")
+        << "huge" << QByteArray() << true
+        << QStringLiteral("%1 is larger than the ")
+               + QString::number(BackupStore::kMostBytes / (1024 * 1024))
+               + QStringLiteral(" MiB of which a copy can be kept, so Run at every game start "
+                                "leaves it as it is.");
+    QTest::newRow("UTF-16") << "file" << QByteArray("\xFF\xFEr\0a\0t\0e\0", 10) << false
+                            << QStringLiteral("The game cannot run bindsmith.cfg at its start "
+                                              "through %1: the file is written in UTF-16, which "
+                                              "the game cannot read (it stops at the first zero "
+                                              "byte, byte 4). Save it as ANSI or UTF-8 text, then "
+                                              "tick Run at every game start again.");
+    QTest::newRow("a NUL byte")
+        << "file" << QByteArray("rate 1\r\n\0", 9) << false
+        << QStringLiteral("The game cannot run bindsmith.cfg at its start through %1: the file "
+                          "holds a zero (NUL) byte at byte 9, and the game reads nothing after "
+                          "it, so lines added at its end would never run. Take the byte out, "
+                          "then tick Run at every game start again.");
+}
+
+// A userconfig.cfg Run at every game start cannot change, or whose added
+// lines the game would not read, stays as it is, unticked, and the box says
+// which it is and why.
+void TestRunAtStart::whatCannotBeTickedSaysWhy()
+{
+    QFETCH(QString, layout);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, error);
+    QFETCH(QString, says);
+    Game game;
+    game.saveScript(QStringLiteral("bindsmith"));
+    const QString path = game.userConfig();
+    if (layout == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (layout == u"pipe") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    } else if (layout == u"huge") {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(BackupStore::kMostBytes + 1));
+    } else {
+        writeFile(path, bytes);
+        if (layout == u"read-only")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    }
+    game.prompts.messages.clear();
+
+    QVERIFY(game.trigger(kRunAtStart));
+    const QStringList said = QStringList{says.arg(QDir::toNativeSeparators(path))};
+    QCOMPARE(error ? game.prompts.errors : game.prompts.messages, said);
+    QCOMPARE(error ? game.prompts.messages : game.prompts.errors, QStringList());
+    QVERIFY(!game.runAtStart().isChecked());
+    if (layout == u"file" || layout == u"read-only")
+        QCOMPARE(readAll(path), bytes);
 }
 
 void TestRunAtStart::aLineOfThePlayersStays()

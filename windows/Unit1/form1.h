@@ -28,6 +28,8 @@ namespace bindsmith {
 
 class ConfigDocument;
 class GameFolder;
+enum class FileFailure;
+struct UnreadEnd;
 class EditorLineCut;
 class EditorTextMirror;
 class ScriptEditor;
@@ -198,6 +200,10 @@ private:
     QString savedWhileGameRuns(const QString& name);
     void tickRunAtStart(const QString& name, const QByteArray& scriptFile);
     void untickRunAtStart(const QString& name, const QByteArray& scriptFile);
+    // Why Run at every game start changed nothing, in an error box.
+    void showRunAtStartFailure(FileFailure failure);
+    // Why the game would not run lines added to userconfig.cfg.
+    void showUnreadEnd(const QString& name, const UnreadEnd& end);
     void vipCodeChecked(bool isAccessCode);
 
     // The controls of the Edit page, made when first asked for.

@@ -2,6 +2,7 @@
 // backup…, and the copy every replace of a file keeps first.
 #include "form1.h"
 
+#include "backup_store.h"
 #include "byte_view.h"
 #include "file_failure.h"
 #include "game_folder.h"
@@ -106,6 +107,13 @@ void TForm1::tickRunAtStart(const QString& name, const QByteArray& scriptFile)
                      "runs it.")
                       .arg(character);
             break;
+        case ExecNameFault::FullStop:
+            why = tr("the game's exec takes a file's extension from the first full stop in its "
+                     "name, so it would take \"%1\" for the extension and refuse the file: it "
+                     "runs only .cfg and .rc files. Save the script under a name without a full "
+                     "stop.")
+                      .arg(character);
+            break;
         }
         m_prompts.showMessage(tr("The game cannot run %1.cfg at its start: %2").arg(name, why));
         return;
@@ -120,8 +128,9 @@ void TForm1::tickRunAtStart(const QString& name, const QByteArray& scriptFile)
         = m_gameFolder.startupConfig().tick(scriptFile, noCopyQuestionTo(m_prompts));
     using Outcome = StartupConfig::Change::Outcome;
     if (change.outcome == Outcome::Failed)
-        m_prompts.showError(failureText(change.failure.value_or(FileFailure::CannotCreate),
-                                        m_gameFolder.startupConfig().filePath()));
+        showRunAtStartFailure(change.failure.value_or(FileFailure::CannotCreate));
+    else if (change.outcome == Outcome::Unread && change.unreadEnd)
+        showUnreadEnd(name, *change.unreadEnd);
     else if (change.outcome == Outcome::Written)
         m_prompts.showMessage(tr("The game now runs %1.cfg at every start, after its own "
                                  "settings: two lines at the end of %2 run it and say so in the "
@@ -134,8 +143,7 @@ void TForm1::untickRunAtStart(const QString& name, const QByteArray& scriptFile)
     const StartupConfig::Change change
         = m_gameFolder.startupConfig().untick(scriptFile, noCopyQuestionTo(m_prompts));
     if (change.outcome == StartupConfig::Change::Outcome::Failed) {
-        m_prompts.showError(failureText(change.failure.value_or(FileFailure::CannotCreate),
-                                        m_gameFolder.startupConfig().filePath()));
+        showRunAtStartFailure(change.failure.value_or(FileFailure::CannotCreate));
         return;
     }
     if (change.outcome != StartupConfig::Change::Outcome::Declined
@@ -143,6 +151,40 @@ void TForm1::untickRunAtStart(const QString& name, const QByteArray& scriptFile)
         m_prompts.showMessage(tr("A line of your own in %1 runs %2.cfg too. It stays, so the game "
                                  "still runs the script at every start.")
                                   .arg(shown(m_gameFolder.startupConfig().filePath()), name));
+}
+
+void TForm1::showRunAtStartFailure(FileFailure failure)
+{
+    const QString path = m_gameFolder.startupConfig().filePath();
+    // Read for a copy to be kept, not for the editor: the editor's words do
+    // not fit.
+    if (failure == FileFailure::TooLarge) {
+        m_prompts.showError(tr("%1 is larger than the %2 MiB of which a copy can be kept, so Run "
+                               "at every game start leaves it as it is.")
+                                .arg(shown(path))
+                                .arg(BackupStore::kMostBytes / (1024 * 1024)));
+        return;
+    }
+    m_prompts.showError(failureText(failure, path));
+}
+
+void TForm1::showUnreadEnd(const QString& name, const UnreadEnd& end)
+{
+    const QString path = shown(m_gameFolder.startupConfig().filePath());
+    if (end.fault == UnreadFault::Utf16)
+        m_prompts.showMessage(tr("The game cannot run %1.cfg at its start through %2: the file is "
+                                 "written in UTF-16, which the game cannot read (it stops at the "
+                                 "first zero byte, byte %3). Save it as ANSI or UTF-8 text, then "
+                                 "tick Run at every game start again.")
+                                  .arg(name, path)
+                                  .arg(end.at + 1));
+    else
+        m_prompts.showMessage(tr("The game cannot run %1.cfg at its start through %2: the file "
+                                 "holds a zero (NUL) byte at byte %3, and the game reads nothing "
+                                 "after it, so lines added at its end would never run. Take the "
+                                 "byte out, then tick Run at every game start again.")
+                                  .arg(name, path)
+                                  .arg(end.at + 1));
 }
 
 QString TForm1::savedWhileGameRuns(const QString& name)

@@ -23,12 +23,17 @@ QMimeData* ScriptEditor::createMimeDataFromSelection() const
 
 void ScriptEditor::insertFromMimeData(const QMimeData* source)
 {
-    if (!m_cut || !source || !source->hasText() || isReadOnly()) {
-        QPlainTextEdit::insertFromMimeData(source);
+    // Only text goes into a script, so the toolkit's own insertion is never
+    // asked: in this toolkit it reads the first of the data's formats
+    // without looking whether there is one, and a clipboard that holds
+    // nothing (nothing copied since login, or its owner gone) has none.
+    if (!source || isReadOnly() || !source->hasText())
         return;
-    }
     QTextCursor cursor = textCursor();
-    m_cut->paste(cursor, source->text());
+    if (m_cut)
+        m_cut->paste(cursor, source->text());
+    else
+        cursor.insertText(source->text());
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -10,8 +10,9 @@ class EditorLineCut;
 
 // The Edit page's editor (memo1). What it puts on the clipboard or drags is
 // the text without the soft breaks a very long line is shown cut by, and
-// what is pasted or dropped into it is shown cut as an opened script is; the
-// rest is QPlainTextEdit's own.
+// what is pasted or dropped into it is shown cut as an opened script is; data
+// without text (an image, an empty clipboard) puts nothing in. The rest is
+// QPlainTextEdit's own.
 class ScriptEditor final : public QPlainTextEdit {
 public:
     explicit ScriptEditor(QWidget* parent);

@@ -1,5 +1,6 @@
 #include "form5.h"
 
+#include "file_failure.h"
 #include "home_folder.h"
 #include "password_edit.h"
 #include "user_prompts.h"
@@ -36,7 +37,8 @@ const Field fields[] = {
     {"MaskEdit10", {88, 48, 137, 21}}, // the new password
 };
 
-QString messageFor(VipSettings::Change change, const QString& filePath)
+QString messageFor(VipSettings::Change change, const QString& filePath,
+                   std::optional<FileFailure> failure)
 {
     const QString shownFile = shownPath(filePath);
     switch (change) {
@@ -55,6 +57,10 @@ QString messageFor(VipSettings::Change change, const QString& filePath)
     case VipSettings::Change::NotStored:
         break;
     }
+    if (failure == FileFailure::NoSpace)
+        return TForm5::tr("The new password cannot be saved in %1: there is no space left on the "
+                          "disk. The VIP access password has not been changed.")
+            .arg(shownFile);
     return TForm5::tr("The new password cannot be saved in %1. The VIP access password has "
                       "not been changed.")
         .arg(shownFile);
@@ -110,7 +116,7 @@ void TForm5::changeAnswered(const VipSettings::ChangeResult& result)
         m_oldCode->clear();
         m_newCode->clear();
     }
-    m_prompts.showMessage(messageFor(change, m_settings.filePath()));
+    m_prompts.showMessage(messageFor(change, m_settings.filePath(), result.failure));
 }
 
 void TForm5::setWaiting(bool waiting)
