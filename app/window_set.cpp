@@ -56,9 +56,20 @@ WindowSet::WindowSet(const Form1Setup& setup, VipSettings& vipSettings)
                          &TForm1::refreshRunAtStart);
         return restore;
     })
+    , m_nextStart([this, &prompts = setup.prompts, writer = setup.byteWriter,
+                   gameRunning = setup.gameRunning] {
+        auto next = std::make_unique<TNextStart>(form1.backups(), prompts, gameRunning, writer);
+        next->setSource([this] { return m_gameFolder; }, [this] { return form1.scriptFileName(); });
+        // Take off on the script's own line shows it in the editor.
+        QObject::connect(next.get(), &TNextStart::scriptLineChosen, &form1,
+                         &TForm1::showScriptLine);
+        return next;
+    })
+    , m_gameFolder(setup.saveFolder)
 {
     form1.setCompanions({&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings,
-                         &m_checkScript, &m_restoreBackup});
+                         &m_checkScript, &m_restoreBackup, &m_nextStart});
+    form1.setNextStartFolder([this] { return m_gameFolder; });
     form1.setVipSettings(vipSettings);
 }
 

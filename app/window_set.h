@@ -8,6 +8,7 @@
 #include "form5.h"
 #include "game_settings_window.h"
 #include "keyboard_map.h"
+#include "next_start_window.h"
 #include "restore_window.h"
 #include "window_on_demand.h"
 
@@ -38,6 +39,7 @@ public:
     TGameSettings& gameSettings() { return m_gameSettings.get(); }
     TCheckScript& checkScript() { return m_checkScript.get(); }
     TRestoreBackup& restoreBackup() { return m_restoreBackup.get(); }
+    TNextStart& nextStart() { return m_nextStart.get(); }
 
 private:
     MadeOnDemand<TForm2> m_form2;
@@ -48,6 +50,10 @@ private:
     MadeOnDemand<TGameSettings> m_gameSettings;
     MadeOnDemand<TCheckScript> m_checkScript;
     MadeOnDemand<TRestoreBackup> m_restoreBackup;
+    MadeOnDemand<TNextStart> m_nextStart;
+    // The game folder the next start is played from: the one Save writes
+    // into.
+    QString m_gameFolder;
 };
 
 } // namespace bindsmith

@@ -120,6 +120,7 @@ constexpr GameSetting settings[] = {
     added("voice_scale", Sound),
     added("voice_enable", Sound),
     added("gl_vsync", FrameRate),
+    added("cl_filterstuffcmd", Network),
 };
 
 // Mouse look and joystick look close the block; they are no settings.

@@ -412,4 +412,24 @@ NextStart playNextStart(ChainFiles& files, std::string_view scriptFile)
     return ChainPlayer(files, scriptFile).play();
 }
 
+std::vector<NextStartHint> nextStartHints(const ScriptKeys& keys, const NextStart& start)
+{
+    std::vector<NextStartHint> hints;
+    for (const NextStart::Taken& taken : start.takenAfterScript) {
+        const auto key = gameKeyName(taken.key);
+        if (!key)
+            continue;
+        const auto bound = std::ranges::find_if(keys.bindings, [&](const KeyBinding& binding) {
+            return binding.key.data() == key->data();
+        });
+        if (bound == keys.bindings.end() || bound->control.empty())
+            continue;
+        // The script's own text for the key, when it is the same, changes nothing.
+        if (sameConsoleName(bound->command, taken.command))
+            continue;
+        hints.push_back({bound->control, bound->key, taken.command, start.placeText(taken.place)});
+    }
+    return hints;
+}
+
 } // namespace bindsmith

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script_keys.h"
 #include "server_marks.h"
 
 #include <cstddef>
@@ -135,5 +136,19 @@ bool missingSilently(std::string_view name);
 // a line runs them. `scriptFile` is the program's script's file name as exec
 // names it, empty when unknown.
 NextStart playNextStart(ChainFiles& files, std::string_view scriptFile);
+
+// A key box whose key a file running after the program's script takes at the
+// next start.
+struct NextStartHint {
+    std::string_view control; // the box, from the section tables
+    std::string_view key;     // the box's key, the game's spelling (gameKeyName)
+    std::string command;      // what the key does at the start instead; empty when unbound
+    std::string place;        // "userconfig.cfg:3"
+};
+
+// The key boxes of the script written from the controls whose key the next
+// start gives another command after the script has run, in the order of the
+// keys' binds. Costs a look at each key taken, not a reading of any file.
+std::vector<NextStartHint> nextStartHints(const ScriptKeys& keys, const NextStart& start);
 
 } // namespace bindsmith
