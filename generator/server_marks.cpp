@@ -15,7 +15,7 @@ constexpr std::array kKinds{
     ServerMarkKind{"connect", ServerReason::Connects},
     ServerMarkKind{"retry", ServerReason::Connects},
     ServerMarkKind{"reconnect", ServerReason::Connects},
-    ServerMarkKind{"quit", ServerReason::Quits},
+    ServerMarkKind{"quit", ServerReason::Quits, false, "prompt"},
     ServerMarkKind{"exit", ServerReason::Quits},
     ServerMarkKind{"exec", ServerReason::RunsFiles},
     ServerMarkKind{"bind", ServerReason::ChangesBinds},
@@ -91,6 +91,9 @@ const ServerMarkKind* serverMarkOf(std::string_view boundCommand)
             continue;
         for (const ServerMarkKind& kind : kKinds) {
             if (!sameConsoleName(command.words[0].text, kind.command))
+                continue;
+            if (!kind.harmlessWith.empty() && command.words.size() >= 2
+                && sameConsoleName(command.words[1].text, kind.harmlessWith))
                 continue;
             // The words are cut at `:` and full stops stay, so the text the
             // command was read from is looked at whole.

@@ -24,6 +24,9 @@ struct ServerMarkKind {
     // Only with an address among its words (a `say` with an advertisement);
     // otherwise the command alone marks the bind.
     bool needsAddress = false;
+    // The word after the command that makes it one the game binds itself:
+    // `quit prompt`, which asks first, is the game's own F10.
+    std::string_view harmlessWith = {};
 };
 
 // The table the marks come from, one row a command.

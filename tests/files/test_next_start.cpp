@@ -339,6 +339,9 @@ void TestNextStart::serverMarksFollowTheirTable_data()
             << int(at) << QStringLiteral("+jump; ") + withAddress.toUpper() << true;
         QTest::addRow("%s alone", kinds[at].command.data())
             << int(at) << name << !kinds[at].needsAddress;
+        if (!kinds[at].harmlessWith.empty())
+            QTest::addRow("%s as the game binds it", kinds[at].command.data())
+                << int(at) << name + u' ' + QString::fromUtf8(kinds[at].harmlessWith) << false;
     }
     QTest::newRow("a web address said") << -1 << QStringLiteral("say www.example.org") << true;
     QTest::newRow("a game command") << -2 << QStringLiteral("+attack") << false;
