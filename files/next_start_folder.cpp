@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QSet>
 
 #include <algorithm>
 
@@ -151,17 +152,26 @@ FolderWatch::~FolderWatch() = default;
 
 void FolderWatch::watch(const QStringList& paths)
 {
-    // A watcher made afresh forgets the old paths in one go.
-    m_watcher = std::make_unique<QFileSystemWatcher>();
-    QStringList existing;
+    // One watcher for good, told only what changed: closing a system watch
+    // waits milliseconds for the kernel, and most readings watch the same.
+    if (!m_watcher) {
+        m_watcher = std::make_unique<QFileSystemWatcher>();
+        const auto changed = [this](const QString&) { m_changed(); };
+        QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, changed);
+        QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, changed);
+    }
+    QSet<QString> wanted;
     for (const QString& path : paths)
-        if (QFileInfo::exists(path) && !existing.contains(path))
-            existing << path;
-    if (!existing.isEmpty())
-        m_watcher->addPaths(existing);
-    const auto changed = [this](const QString&) { m_changed(); };
-    QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, changed);
-    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, changed);
+        if (QFileInfo::exists(path))
+            wanted.insert(path);
+    QStringList gone;
+    for (const QString& path : m_watcher->files() + m_watcher->directories())
+        if (!wanted.remove(path))
+            gone << path;
+    if (!gone.isEmpty())
+        m_watcher->removePaths(gone);
+    if (!wanted.isEmpty())
+        m_watcher->addPaths(QStringList(wanted.begin(), wanted.end()));
 }
 
 } // namespace bindsmith

@@ -60,7 +60,7 @@ public:
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
 
-    // Watches these paths from now on, and only these.
+    // Watches these paths from now on, and only these (those that exist).
     void watch(const QStringList& paths);
 
 private:

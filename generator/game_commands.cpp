@@ -1,8 +1,8 @@
 #include "game_commands.h"
 
-#include "console_script.h"
-
-#include <algorithm>
+#include <array>
+#include <iterator>
+#include <unordered_set>
 
 namespace bindsmith {
 namespace {
@@ -140,23 +140,33 @@ constexpr std::string_view kCommands[] = {
     "rcon",
 };
 
-bool sameCommand(std::string_view word, std::string_view name)
+// No command is longer; a longer word is none of them.
+constexpr std::size_t kLongestCommand = 32;
+
+// The names in small letters, looked up by hash: every line of a file of
+// settings asks.
+const std::unordered_set<std::string_view>& commandSet()
 {
-    if (sameConsoleName(word, name))
-        return true;
-    // `-name` ends what `+name` starts.
-    return name.front() == '+' && !word.empty() && word.front() == '-'
-           && sameConsoleName(word.substr(1), name.substr(1));
+    static const std::unordered_set<std::string_view> names(std::begin(kCommands),
+                                                            std::end(kCommands));
+    return names;
 }
 
 } // namespace
 
 bool isGameCommand(std::string_view word)
 {
-    if (word.empty())
+    if (word.empty() || word.size() > kLongestCommand)
         return false;
-    return std::ranges::any_of(kCommands,
-                               [&](std::string_view name) { return sameCommand(word, name); });
+    std::array<char, kLongestCommand> low{};
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const char c = word[at];
+        low[at] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    // `-name` ends what `+name` starts.
+    if (low[0] == '-')
+        low[0] = '+';
+    return commandSet().contains(std::string_view(low.data(), word.size()));
 }
 
 } // namespace bindsmith

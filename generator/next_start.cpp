@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace bindsmith {
 namespace {
@@ -31,8 +31,9 @@ constexpr std::size_t kLongestAliasName = 31;
 std::string lowered(std::string_view text)
 {
     std::string low(text);
-    std::ranges::transform(low, low.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : low)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return low;
 }
 
@@ -74,6 +75,8 @@ public:
         : m_files(files)
         , m_scriptFile(lowered(scriptFile))
     {
+        for (const GameSetting& setting : gameSettings())
+            m_settingNames.insert(lowered(setting.name));
     }
 
     NextStart play()
@@ -168,29 +171,34 @@ private:
     {
         const auto& words = command.words;
         const std::string_view name = words[0].text;
-        if (sameConsoleName(name, "exec")) {
+        // Compared once in small letters, as the console ignores letter case.
+        const std::string low = lowered(name);
+        if (low == "exec") {
             if (words.size() >= 2)
                 run(words[1].text, place);
-        } else if (sameConsoleName(name, "bind")) {
+        } else if (low == "bind") {
             if (words.size() >= 3)
                 bind(words[1].text, joinedWords(words, 2), place);
-        } else if (sameConsoleName(name, "unbind")) {
+        } else if (low == "unbind") {
             if (words.size() >= 2)
                 bind(words[1].text, {}, place, "unbind");
-        } else if (sameConsoleName(name, "unbindall")) {
+        } else if (low == "unbindall") {
             unbindAll(place);
-        } else if (sameConsoleName(name, "alias")) {
-            if (words.size() >= 3 && words[1].text.size() <= kLongestAliasName
-                && !gameSettingIndex(words[1].text))
-                m_aliases[lowered(words[1].text)] = {joinedWords(words, 2), place};
-        } else if (sameConsoleName(name, "setinfo")) {
+        } else if (low == "alias") {
+            if (words.size() >= 3 && words[1].text.size() <= kLongestAliasName) {
+                std::string alias = lowered(words[1].text);
+                if (!m_settingNames.contains(alias))
+                    m_aliases[std::move(alias)] = {joinedWords(words, 2), place};
+            }
+        } else if (low == "setinfo") {
             if (words.size() >= 3)
-                set("setinfo " + std::string(words[1].text), words[2].text, place);
-        } else if (const auto alias = m_aliases.find(lowered(name)); alias != m_aliases.end()) {
+                set("setinfo " + std::string(words[1].text), "setinfo " + lowered(words[1].text),
+                    words[2].text, place);
+        } else if (const auto alias = m_aliases.find(low); alias != m_aliases.end()) {
             runAlias(alias->first, place);
-        } else if (name.front() != '+' && name.front() != '-' && !isGameCommand(name)
-                   && words.size() >= 2) {
-            set(std::string(name), words[1].text, place);
+        } else if (name.front() != '+' && name.front() != '-' && words.size() >= 2
+                   && !isGameCommand(name)) {
+            set(std::string(name), low, words[1].text, place);
         }
     }
 
@@ -237,7 +245,7 @@ private:
     void bind(std::string_view keyWord, std::string command, const ChainPlace& place,
               std::string_view undoneBy = "bind")
     {
-        const auto key = gameKeyName(keyWord);
+        const auto key = keyNamed(keyWord);
         if (!key)
             return;
         auto known = m_keys.find(key->data());
@@ -263,6 +271,18 @@ private:
         taken(row.name, row.value, place);
     }
 
+    // gameKeyName, remembered: a file binds the same few keys again and again.
+    std::optional<std::string_view> keyNamed(std::string_view word)
+    {
+        std::string low = lowered(word);
+        const auto known = m_keyNames.find(low);
+        if (known != m_keyNames.end())
+            return known->second;
+        const auto key = gameKeyName(word);
+        m_keyNames.emplace(std::move(low), key);
+        return key;
+    }
+
     void undo(std::size_t index, const ChainPlace& place, std::string_view word)
     {
         const KeyState& state = m_keyStates[index];
@@ -282,17 +302,18 @@ private:
             undo(index, place, "unbindall");
     }
 
-    void set(std::string name, std::string_view value, const ChainPlace& place)
+    // `low` is the name in small letters.
+    void set(std::string name, const std::string& low, std::string_view value,
+             const ChainPlace& place)
     {
-        std::string low = lowered(name);
         auto known = m_settings.find(low);
         if (known == m_settings.end()) {
             m_out.settings.push_back({std::move(name), {}, place, false, {}});
             m_settingStates.emplace_back();
-            known = m_settings.emplace(std::move(low), m_out.settings.size() - 1).first;
+            known = m_settings.emplace(low, m_out.settings.size() - 1).first;
         }
         NextStartRow& row = m_out.settings[known->second];
-        row.value = std::string(value);
+        row.value.assign(value);
         row.setBy = place;
         if (isScript(place.file))
             m_settingStates[known->second].scriptSet = place;
@@ -368,6 +389,8 @@ private:
     std::unordered_map<std::string, std::size_t> m_settings; // by the name in small letters
     std::vector<SettingState> m_settingStates;
     std::unordered_map<std::string, Alias> m_aliases;
+    std::unordered_set<std::string> m_settingNames; // gameSettings(), in small letters
+    std::unordered_map<std::string, std::optional<std::string_view>> m_keyNames;
     std::vector<std::string> m_running; // the files running, outermost first
     std::vector<std::string> m_asked;   // every name run or looked for
     std::vector<std::string> m_runningAliases;

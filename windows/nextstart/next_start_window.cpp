@@ -241,8 +241,8 @@ void TNextStart::showEvent(QShowEvent* event)
 void TNextStart::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // The watch stays: a change while hidden is read when shown again.
     m_changeDelay->stop();
-    m_watch.watch({});
 }
 
 void TNextStart::keyPressEvent(QKeyEvent* event)
