@@ -113,8 +113,27 @@ private Q_SLOTS:
     void takeOffWaitsForTheGameToClose();
     void theScriptsOwnLinePointsToTheEditor();
     void aKeyTakenLaterIsHintedInTheMainWindow();
+    void readsTheFolderAgainWhenItsFilesChange();
     void isReachableNamedAndClosesOnEscape();
 };
+
+void TestNextStartWindow::readsTheFolderAgainWhenItsFilesChange()
+{
+    Game game;
+    QVERIFY(game.open());
+    QCOMPARE(game.keyRow(QStringLiteral("kp_end")), -1);
+    writeFile(game.gameFile(QStringLiteral("userconfig.cfg")), kUserconfig + "exec more.cfg\r\n");
+    // A file the folder did not hold before, run by the changed one.
+    writeFile(game.gameFile(QStringLiteral("more.cfg")), "bind kp_end \"+reload\"\n");
+    QTRY_VERIFY(game.keyRow(QStringLiteral("kp_end")) >= 0);
+    QCOMPARE(game.cell(QStringLiteral("kp_end"), Column::SetByColumn),
+             QStringLiteral("more.cfg:1"));
+    // Hidden, it reads nothing; shown again, it reads the folder as it is.
+    game.window().close();
+    QVERIFY(QFile::remove(game.gameFile(QStringLiteral("more.cfg"))));
+    QVERIFY(game.open());
+    QCOMPARE(game.keyRow(QStringLiteral("kp_end")), -1);
+}
 
 void TestNextStartWindow::showsTheFolderAsTheGameRunsIt()
 {
