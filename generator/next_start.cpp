@@ -196,7 +196,7 @@ private:
                     words[2].text, place);
         } else if (const auto alias = m_aliases.find(low); alias != m_aliases.end()) {
             runAlias(alias->first, place);
-        } else if (name.front() != '+' && name.front() != '-' && words.size() >= 2
+        } else if (!name.empty() && name.front() != '+' && name.front() != '-' && words.size() >= 2
                    && !isGameCommand(name)) {
             set(std::string(name), low, words[1].text, place);
         }
@@ -326,6 +326,8 @@ private:
         const std::string_view word = command.words[0].text;
         if (m_aliases.contains(lowered(word)) || isGameCommand(word))
             return true;
+        if (word.empty())
+            return true; // `""` runs nothing, and the game says nothing of it
         const bool input = word.front() == '+' || word.front() == '-';
         if (!input
             && (command.words.size() >= 2 || gameSettingIndex(word)

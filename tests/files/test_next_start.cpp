@@ -256,6 +256,11 @@ void TestNextStart::chain_data()
         << QStringList{QStringLiteral("a=slot1@userconfig.cfg:1"),
                        QStringLiteral("b=slot2@userconfig.cfg:2")}
         << QStringList{} << QStringList{};
+    QTest::newRow("empty quoted words")
+        << QStringList{gameConfig(QStringLiteral("\"\" x\nbind \"q\" \"\"\nbind r \"\" +jump\n"
+                                                 "alias \"\" y\nexec \"\""))}
+        << QStringList{QStringLiteral("r= +jump@config.cfg:7")} << QStringList{}
+        << QStringList{QStringLiteral("notcfg:@config.cfg:9")};
     QTest::newRow("a userconfig.cfg that no file runs")
         << QStringList{QStringLiteral("cstrike/config.cfg|unbindall\nbind \"A\" \"+moveleft\""),
                        QStringLiteral("cstrike/userconfig.cfg|bind b buy")}
