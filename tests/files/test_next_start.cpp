@@ -9,6 +9,7 @@
 #include "take_off_line.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,19 @@ struct Game {
         }
     }
     NextStart play() const { return readNextStart(mod, kScript).start; }
+
+    // Every file under the game's folder with its bytes.
+    QStringList snapshot() const
+    {
+        QStringList files;
+        QDirIterator each(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            const QString path = each.next();
+            files << path + u'=' + QString::fromLatin1(readAll(path).toHex());
+        }
+        files.sort();
+        return files;
+    }
 };
 
 QString noteLetters(const std::vector<RowNote>& notes)
@@ -291,7 +305,10 @@ void TestNextStart::chain()
     QFETCH(QStringList, settings);
     QFETCH(QStringList, notes);
     const Game game(files);
+    const QStringList before = game.snapshot();
     const NextStart start = game.play();
+    // Reading writes nothing.
+    QCOMPARE(game.snapshot(), before);
     QCOMPARE(rowsOf(start, start.keys), keys);
     QCOMPARE(rowsOf(start, start.settings), settings);
     QCOMPARE(notesOf(start), notes);
