@@ -55,17 +55,31 @@ WindowSet::WindowSet(UserPrompts& prompts, const GameFolderSetup& gameFolderSetu
                          &TForm1::refreshRunAtStart);
         return restore;
     })
+    , m_nextStart([this, &prompts, writer = gameFolderSetup.byteWriter] {
+        auto next = std::make_unique<TNextStart>(gameFolder.backups(), prompts,
+                                                 gameFolder.gameRunning(), writer);
+        next->setSource([this] { return gameFolder.modFolder(); },
+                        [this] { return form1.scriptFileName(); });
+        // Another game folder chosen, or the start-up look come back.
+        QObject::connect(&gameFolder, &GameFolder::changed, next.get(), &TNextStart::reload);
+        // Take off on the script's own line shows it in the editor.
+        QObject::connect(next.get(), &TNextStart::scriptLineChosen, &form1,
+                         &TForm1::showScriptLine);
+        return next;
+    })
 {
     form1.setCompanions({&m_form2, &m_aboutBox, &m_form4, &m_form5, &m_keyboardMap, &m_gameSettings,
-                         &m_checkScript, &m_restoreBackup});
+                         &m_checkScript, &m_restoreBackup, &m_nextStart});
+    form1.setNextStartFolder([this] { return gameFolder.modFolder(); });
+    QObject::connect(&gameFolder, &GameFolder::changed, &form1, &TForm1::reloadNextStart);
     form1.setVipSettings(vipSettings);
     QObject::connect(&form1, &TForm1::exitRequested, &form1, [this] { closeCompanions(); });
 }
 
-std::array<WindowOnDemand*, 8> WindowSet::companions()
+std::array<WindowOnDemand*, 9> WindowSet::companions()
 {
-    return {&m_form2,       &m_aboutBox,     &m_form4,       &m_form5,
-            &m_keyboardMap, &m_gameSettings, &m_checkScript, &m_restoreBackup};
+    return {&m_form2,        &m_aboutBox,    &m_form4,         &m_form5,    &m_keyboardMap,
+            &m_gameSettings, &m_checkScript, &m_restoreBackup, &m_nextStart};
 }
 
 void WindowSet::closeCompanions()

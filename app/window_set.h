@@ -9,6 +9,7 @@
 #include "game_folder.h"
 #include "game_settings_window.h"
 #include "keyboard_map.h"
+#include "next_start_window.h"
 #include "restore_window.h"
 #include "window_on_demand.h"
 
@@ -21,9 +22,10 @@ class VipSettings;
 // The program's windows, alive until the program ends, and the game folder
 // they work on. The main window is made at once; each of the others (the
 // help window, the About box, the VIP window, the password changer, the
-// keyboard map, the game settings, the check of the script and the kept
-// copies) is made, hidden, the first time it is asked for: when its command shows it,
-// or when a test looks at it. File > Exit closes them all.
+// keyboard map, the game settings, the check of the script, the kept copies
+// and the next game start) is made, hidden, the first time it is asked for:
+// when its command shows it, or when a test looks at it. File > Exit closes
+// them all.
 class WindowSet final {
 public:
     // The prompts answer for every window; the game folder's writer writes
@@ -47,10 +49,11 @@ public:
     TGameSettings& gameSettings() { return m_gameSettings.get(); }
     TCheckScript& checkScript() { return m_checkScript.get(); }
     TRestoreBackup& restoreBackup() { return m_restoreBackup.get(); }
+    TNextStart& nextStart() { return m_nextStart.get(); }
 
 private:
     // Every window but the main one, in the one list File > Exit closes.
-    std::array<WindowOnDemand*, 8> companions();
+    std::array<WindowOnDemand*, 9> companions();
     void closeCompanions();
 
     MadeOnDemand<TForm2> m_form2;
@@ -61,6 +64,7 @@ private:
     MadeOnDemand<TGameSettings> m_gameSettings;
     MadeOnDemand<TCheckScript> m_checkScript;
     MadeOnDemand<TRestoreBackup> m_restoreBackup;
+    MadeOnDemand<TNextStart> m_nextStart;
 };
 
 } // namespace bindsmith

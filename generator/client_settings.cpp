@@ -123,6 +123,7 @@ constexpr GameSetting settings[] = {
     // The User page's box writes 1 or 0; another value a script gives (2,
     // which also switches on a wheel's turn) is kept here, beside the box.
     added("hud_fastswitch", Other),
+    added("cl_filterstuffcmd", Network),
 };
 
 // Mouse look and joystick look close the block; they are no settings.

@@ -35,6 +35,14 @@ using namespace bindsmith;
 
 namespace {
 
+// The game folder of the tour's Steam install in its temporary home, where
+// Save writes and the next start is read from.
+QString& sampleGame()
+{
+    static QString folder;
+    return folder;
+}
+
 struct Shot {
     const char* file;
     std::function<QWidget&(WindowSet&)> open;        // shows what is pictured, returns its window
@@ -142,6 +150,32 @@ const Shot shots[] = {
          showWindow(windows.form5());
          return windows.form5();
      }},
+    // A player's game folder: the game's config.cfg with a bind a server
+    // left, autoexec.cfg's bind undone by it, userconfig.cfg running the
+    // script (written from the standard choices), which a later line takes a
+    // key from.
+    {"next-start.png",
+     [](WindowSet& windows) -> QWidget& {
+         const QString& game = sampleGame();
+         const auto put = [&](const char* name, const QByteArray& bytes) {
+             QFile file(game + QString::fromLatin1(name));
+             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                 std::fprintf(stderr, "bindsmith_screenshots: cannot write %s\n", name);
+         };
+         put("config.cfg", "// This file is overwritten whenever you change your user settings "
+                           "in the game.\r\n// Add custom configurations to the file "
+                           "\"userconfig.cfg\".\r\n\r\nunbindall\r\nbind \"TAB\" "
+                           "\"+showscores\"\r\nbind \"F9\" \"connect 203.0.113.7:27015\"\r\n"
+                           "bind \"F10\" \"quit prompt\"\r\nbind \"j\" \"+myjump\"\r\n"
+                           "sensitivity \"2.500000\"\r\nexec userconfig.cfg\r\n");
+         put("autoexec.cfg", "bind \"F11\" \"+jump\"\r\n");
+         windows.form1.generate();
+         put("unnamed.cfg", windows.form1.scriptBytes());
+         put("userconfig.cfg", QByteArray::fromStdString(startupExecLine("unnamed.cfg") + "\r\n")
+                                   + "sensitivity 3\r\nexec old.cfg\r\n");
+         windows.nextStart().show();
+         return windows.nextStart();
+     }},
     // A friend's script with the places the game reads otherwise; last, as
     // it leaves the script in the editor.
     {"check-script.png",
@@ -165,9 +199,14 @@ const Shot shots[] = {
 // folder's userconfig.cfg twice (before and after Run at every game start),
 // the game's own config.cfg and a script saved over, in a folder of the
 // temporary one shaped as a Steam install's.
+QString sampleGameFolder(const QString& home)
+{
+    return home + QStringLiteral("/.steam/steam/steamapps/common/Half-Life/cstrike/");
+}
+
 void keepSampleCopies(BackupStore& backups, const QString& home)
 {
-    const QString game = home + QStringLiteral("/.steam/steam/steamapps/common/Half-Life/cstrike/");
+    const QString game = sampleGameFolder(home);
     QDir().mkpath(game);
     const auto keep = [&](const char* name, const QByteArray& bytes) {
         QFile file(game + QString::fromLatin1(name));
@@ -326,12 +365,14 @@ int main(int argc, char* argv[])
                             AccessCodeScheme::interactive());
     QtPrompts prompts;
     // The copies the restore window lists are the tour's own, not the user's.
-    GameFolderSetup setup{[] { return QStringLiteral("C:\\Sierra\\Half-Life\\cstrike\\"); },
+    const QString home = settingsFolder.filePath(QStringLiteral("home/player"));
+    sampleGame() = sampleGameFolder(home);
+    GameFolderSetup setup{[] { return sampleGame(); },
                           settingsFolder.filePath(QStringLiteral("settings.ini"))};
     setup.backupFolder = settingsFolder.filePath(QStringLiteral("backups"));
     {
         BackupStore backups(setup.backupFolder);
-        keepSampleCopies(backups, settingsFolder.filePath(QStringLiteral("home/player")));
+        keepSampleCopies(backups, home);
     }
     WindowSet windows(prompts, setup, vipSettings);
     prompts.setWindow(&windows.form1);

@@ -109,14 +109,6 @@
         <source>With setinfo &quot;%1&quot; the player&apos;s info string grows past %2 bytes: the game says &quot;Info string length exceeded&quot; and sets nothing.</source>
         <translation>С setinfo «%1» строка сведений игрока превышает %2 байт: игра пишет «Info string length exceeded» и ничего не задаёт.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n key boxes are empty: the game prints an error for each and binds nothing</source>
-        <translation>
-            <numerusform>%n поле клавиши пусто: игра выводит ошибку для каждого и ничего не назначает</numerusform>
-            <numerusform>%n поля клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
-            <numerusform>%n полей клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game takes a file&apos;s extension from the first full stop of its name and runs only .cfg and .rc files, so it does not run &quot;%1&quot;.</source>
         <translation>Игра берёт расширение файла от первой точки в его имени и выполняет только файлы .cfg и .rc, поэтому «%1» не выполняется.</translation>
@@ -128,6 +120,14 @@
     <message>
         <source>The game skips letters outside ASCII where an unquoted word starts, so &quot;%1&quot; is lost: the text needs double quotes around it.</source>
         <translation>Игра пропускает буквы не из ASCII в начале слова без кавычек, поэтому «%1» теряется: текст нужно заключить в двойные кавычки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key boxes are empty: the game prints an error for each and binds nothing</source>
+        <translation>
+            <numerusform>%n поле клавиши пусто: игра выводит ошибку для каждого и ничего не назначает</numerusform>
+            <numerusform>%n поля клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
+            <numerusform>%n полей клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -603,6 +603,10 @@
         <source>Choose &amp;game folder…</source>
         <translation>Выбрать &amp;папку игры…</translation>
     </message>
+    <message>
+        <source>&amp;Next game start</source>
+        <translation>&amp;Следующий запуск игры</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -727,6 +731,14 @@
         <source>The number is too large for the game, which reads it as infinity.</source>
         <translation>Число слишком велико для игры: она прочтёт его как бесконечность.</translation>
     </message>
+    <message>
+        <source>Refuse the server&apos;s commands that change binds and settings</source>
+        <translation>Отклонять команды сервера, меняющие назначения и настройки</translation>
+    </message>
+    <message>
+        <source>cl_filterstuffcmd 1: the game refuses the commands a server sends that bind keys, define aliases, run files or change settings. The game knows it since its 2013 updates; older builds ignore it. Since 2019 connect, bind and quit from a server are refused whatever it says.</source>
+        <translation>cl_filterstuffcmd 1: игра отклоняет присланные сервером команды, которые назначают клавиши, задают алиасы, запускают файлы или меняют настройки. Игра знает её с обновлений 2013 года; старые сборки её не замечают. С 2019 года connect, bind и quit от сервера отклоняются при любом значении.</translation>
+    </message>
 </context>
 <context>
     <name>KeyHints</name>
@@ -753,6 +765,14 @@
     <message>
         <source>%1 key boxes on this page need a look.</source>
         <translation>Полей клавиш на этой странице, требующих внимания: %1.</translation>
+    </message>
+    <message>
+        <source>At the next game start %1 runs after your script and unbinds key %2 (Options &gt; Next game start).</source>
+        <translation>При следующем запуске игры %1 выполняется после вашего скрипта и снимает назначение клавиши %2 (Параметры &gt; Следующий запуск игры).</translation>
+    </message>
+    <message>
+        <source>At the next game start %1 runs after your script and binds key %2 to %3 (Options &gt; Next game start).</source>
+        <translation>При следующем запуске игры %1 выполняется после вашего скрипта и назначает клавише %2 команду %3 (Параметры &gt; Следующий запуск игры).</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1337,93 @@
     </message>
 </context>
 <context>
+    <name>NextStart</name>
+    <message>
+        <source>Bound by %1, undone by %2 here.</source>
+        <translation>Назначена в %1, здесь снята командой %2.</translation>
+    </message>
+    <message>
+        <source>Your script sets it at %1; this later line takes it.</source>
+        <translation>Ваш скрипт задаёт это в %1; эта более поздняя строка перебивает его.</translation>
+    </message>
+    <message>
+        <source>A server may have put this here: the command %1.</source>
+        <translation>Это мог оставить сервер: команда %1.</translation>
+    </message>
+    <message>
+        <source>Runs %1, an alias no file run at start defines: the key does nothing.</source>
+        <translation>Выполняет %1 — алиас, который не задаёт ни один файл, выполняемый при запуске: клавиша ничего не делает.</translation>
+    </message>
+    <message>
+        <source>connects to a server</source>
+        <translation>подключает к серверу</translation>
+    </message>
+    <message>
+        <source>quits the game</source>
+        <translation>закрывает игру</translation>
+    </message>
+    <message>
+        <source>runs a file</source>
+        <translation>выполняет файл</translation>
+    </message>
+    <message>
+        <source>changes binds or aliases</source>
+        <translation>меняет назначения или алиасы</translation>
+    </message>
+    <message>
+        <source>writes files into the game&apos;s folder</source>
+        <translation>пишет файлы в папку игры</translation>
+    </message>
+    <message>
+        <source>says a text holding an address</source>
+        <translation>пишет в чат текст с адресом</translation>
+    </message>
+    <message>
+        <source>%1 runs %2, which is in no folder of the game: the game says &quot;couldn&apos;t exec&quot;.</source>
+        <translation>%1 выполняет %2, которого нет ни в одной папке игры: игра пишет «couldn&apos;t exec».</translation>
+    </message>
+    <message>
+        <source>%1 runs %2, which the game refuses for its %3.</source>
+        <translation>%1 выполняет %2, но игра отказывается из-за «%3» в имени.</translation>
+    </message>
+    <message>
+        <source>%1 runs %2, which the game refuses: only .cfg and .rc files run.</source>
+        <translation>%1 выполняет %2, но игра отказывается: выполняются только файлы .cfg и .rc.</translation>
+    </message>
+    <message>
+        <source>%1 runs %2, which cannot be read here (no file, no rights, or too large).</source>
+        <translation>%1 выполняет %2, который здесь нельзя прочитать (не файл, нет прав или слишком большой).</translation>
+    </message>
+    <message>
+        <source>%1 runs %2, a link leading out of the game&apos;s folder: not read.</source>
+        <translation>%1 выполняет %2 — ссылку, ведущую за пределы папки игры: не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 while it is still running: the files run each other without end, and the game loses what follows. Read as far as here.</source>
+        <translation>%1 выполняет %2, пока тот ещё выполняется: файлы бесконечно выполняют друг друга, и игра теряет то, что идёт дальше. Прочитано до этого места.</translation>
+    </message>
+    <message>
+        <source>%1 runs the alias %2, which runs itself without end. Read as far as here.</source>
+        <translation>%1 выполняет алиас %2, который бесконечно выполняет сам себя. Прочитано до этого места.</translation>
+    </message>
+    <message>
+        <source>Key %1 (%2) runs %3, an alias no file run at start defines.</source>
+        <translation>Клавиша %1 (%2) выполняет %3 — алиас, который не задаёт ни один файл, выполняемый при запуске.</translation>
+    </message>
+    <message>
+        <source>Your script sets %1 at %2, but %3 runs later and sets it again.</source>
+        <translation>Ваш скрипт задаёт %1 в %2, но %3 выполняется позже и задаёт его заново.</translation>
+    </message>
+    <message>
+        <source>The launch options&apos; + commands run between autoexec.cfg and config.cfg; the program cannot know them.</source>
+        <translation>Команды параметров запуска с + выполняются между autoexec.cfg и config.cfg; программа не может их знать.</translation>
+    </message>
+    <message>
+        <source>userconfig.cfg is there, but no file run at start runs it (config.cfg&apos;s last line does so).</source>
+        <translation>userconfig.cfg есть, но ни один файл, выполняемый при запуске, его не выполняет (это делает последняя строка config.cfg).</translation>
+    </message>
+</context>
+<context>
     <name>QtPrompts</name>
     <message>
         <source>Choose game folder</source>
@@ -1378,6 +1485,10 @@
         <source>Nothing to list: the game will do what the script&apos;s text says.</source>
         <translation>Замечаний нет: игра сделает то, что говорит текст скрипта.</translation>
     </message>
+    <message>
+        <source>Checking the script…</source>
+        <translation>Скрипт проверяется…</translation>
+    </message>
     <message numerus="yes">
         <source>Places where the game will do something other than the text seems to say: %n. Enter or a double-click on one shows its line.</source>
         <translation>
@@ -1385,10 +1496,6 @@
             <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
             <numerusform>Мест, где игра сделает не то, что, по-видимому, говорит текст: %n. Enter или двойной щелчок по строке списка показывает её в редакторе.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking the script…</source>
-        <translation>Скрипт проверяется…</translation>
     </message>
 </context>
 <context>
@@ -1405,22 +1512,6 @@
         <source>Enter your config name and save!</source>
         <translation>Введите имя конфига и сохраните!</translation>
     </message>
-    <message numerus="yes">
-        <source>Read %n choice from the script.</source>
-        <translation>
-            <numerusform>Из скрипта прочитана %n настройка.</numerusform>
-            <numerusform>Из скрипта прочитаны %n настройки.</numerusform>
-            <numerusform>Из скрипта прочитано %n настроек.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Read %n choices from the script.</source>
-        <translation>
-            <numerusform>Из скрипта прочитана %n настройка.</numerusform>
-            <numerusform>Из скрипта прочитаны %n настройки.</numerusform>
-            <numerusform>Из скрипта прочитано %n настроек.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Not in the script: %1.</source>
         <translation>В скрипте нет: %1.</translation>
@@ -1436,22 +1527,6 @@
     <message>
         <source>The script holds no choices of this program. Nothing was changed.</source>
         <translation>В скрипте нет настроек этой программы. Ничего не изменено.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Read %n game setting.</source>
-        <translation>
-            <numerusform>Прочитана %n настройка игры.</numerusform>
-            <numerusform>Прочитаны %n настройки игры.</numerusform>
-            <numerusform>Прочитано %n настроек игры.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Read %n game settings.</source>
-        <translation>
-            <numerusform>Прочитана %n настройка игры.</numerusform>
-            <numerusform>Прочитаны %n настройки игры.</numerusform>
-            <numerusform>Прочитано %n настроек игры.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1534,10 +1609,6 @@
         <translation>%1 — не папка игры: в ней нет ни liblist.gam, ни папки cstrike или czero с этим файлом. Выберите папку мода игры (например, cstrike) или папку, в которую установлена игра.</translation>
     </message>
     <message>
-        <source>The program uses %1 now, but could not keep the choice for its next start, which looks for the game again.</source>
-        <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
-        <source>The game did not take these texts: the script gives them without double quotes, and the game skips letters outside ASCII where such a text starts. Written again, they stand in double quotes: %1</source>
-        <translation>Игра не приняла эти тексты: в скрипте они без двойных кавычек, а буквы не из ASCII в начале такого текста игра пропускает. При новой записи они будут в двойных кавычках: %1</translation>
         <source>the game&apos;s exec takes a file&apos;s extension from the first full stop in its name, so it would take &quot;%1&quot; for the extension and refuse the file: it runs only .cfg and .rc files. Save the script under a name without a full stop.</source>
         <translation>команда игры exec берёт расширение файла от первой точки в имени, поэтому сочла бы расширением «%1» и отказалась бы от файла: она выполняет только файлы .cfg и .rc. Сохраните скрипт под именем без точки.</translation>
     </message>
@@ -1552,6 +1623,46 @@
     <message>
         <source>The game cannot run %1.cfg at its start through %2: the file holds a zero (NUL) byte at byte %3, and the game reads nothing after it, so lines added at its end would never run. Take the byte out, then tick Run at every game start again.</source>
         <translation>Игра не сможет запускать %1.cfg при старте через %2: в файле нулевой байт (NUL) на месте %3, а после него игра ничего не читает, так что строки, добавленные в конец, никогда не выполнятся. Уберите этот байт и снова отметьте «Запускать при каждом старте игры».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n choice from the script.</source>
+        <translation>
+            <numerusform>Из скрипта прочитана %n настройка.</numerusform>
+            <numerusform>Из скрипта прочитаны %n настройки.</numerusform>
+            <numerusform>Из скрипта прочитано %n настроек.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n choices from the script.</source>
+        <translation>
+            <numerusform>Из скрипта прочитана %n настройка.</numerusform>
+            <numerusform>Из скрипта прочитаны %n настройки.</numerusform>
+            <numerusform>Из скрипта прочитано %n настроек.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n game setting.</source>
+        <translation>
+            <numerusform>Прочитана %n настройка игры.</numerusform>
+            <numerusform>Прочитаны %n настройки игры.</numerusform>
+            <numerusform>Прочитано %n настроек игры.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n game settings.</source>
+        <translation>
+            <numerusform>Прочитана %n настройка игры.</numerusform>
+            <numerusform>Прочитаны %n настройки игры.</numerusform>
+            <numerusform>Прочитано %n настроек игры.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program uses %1 now, but could not keep the choice for its next start, which looks for the game again.</source>
+        <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
+    </message>
+    <message>
+        <source>The game did not take these texts: the script gives them without double quotes, and the game skips letters outside ASCII where such a text starts. Written again, they stand in double quotes: %1</source>
+        <translation>Игра не приняла эти тексты: в скрипте они без двойных кавычек, а буквы не из ASCII в начале такого текста игра пропускает. При новой записи они будут в двойных кавычках: %1</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1777,77 @@
     </message>
 </context>
 <context>
+    <name>bindsmith::TNextStart</name>
+    <message>
+        <source>Keys at the next start</source>
+        <translation>Клавиши при следующем запуске</translation>
+    </message>
+    <message>
+        <source>Settings at the next start</source>
+        <translation>Настройки при следующем запуске</translation>
+    </message>
+    <message>
+        <source>&amp;Take off</source>
+        <translation>&amp;Убрать</translation>
+    </message>
+    <message>
+        <source>Next game start</source>
+        <translation>Следующий запуск игры</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Клавиши:</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings:</source>
+        <translation>&amp;Настройки:</translation>
+    </message>
+    <message>
+        <source>Notes on the next start</source>
+        <translation>Замечания о следующем запуске</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Замечания:</translation>
+    </message>
+    <message>
+        <source>Takes the line that sets the chosen key off its file; a copy of the file is kept.</source>
+        <translation>Убирает из файла строку, задающую выбранную клавишу; копия файла сохраняется.</translation>
+    </message>
+    <message>
+        <source>&amp;Read again</source>
+        <translation>&amp;Прочитать снова</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message numerus="yes">
+        <source>What the game does at its next start with the files in %1: %n key(s) bound, the file and line that set each last.</source>
+        <translation>
+            <numerusform>Что игра сделает при следующем запуске с файлами в %1: назначена %n клавиша, файл и строка, что задали каждую последними.</numerusform>
+            <numerusform>Что игра сделает при следующем запуске с файлами в %1: назначены %n клавиши, файл и строка, что задали каждую последними.</numerusform>
+            <numerusform>Что игра сделает при следующем запуске с файлами в %1: назначено %n клавиш, файл и строка, что задали каждую последними.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is your script&apos;s: change the key in the program and save the script again. The editor shows the line.</source>
+        <translation>Строка %1 файла %2 — из вашего скрипта: измените клавишу в программе и сохраните скрипт снова. Редактор показывает эту строку.</translation>
+    </message>
+    <message>
+        <source>Close the game first: it rewrites config.cfg when it quits</source>
+        <translation>Сначала закройте игру: при выходе она перезаписывает config.cfg</translation>
+    </message>
+    <message>
+        <source>Taken off: %1. A copy of the file as it was is kept (File &gt; Restore from a backup…).</source>
+        <translation>Убрано: %1. Копия файла в прежнем виде сохранена (Файл &gt; Восстановить из копии…).</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read, so nothing was taken off. The window reads the folder again.</source>
+        <translation>%1 изменился после чтения, поэтому ничего не убрано. Окно читает папку заново.</translation>
+    </message>
+</context>
+<context>
     <name>bindsmith::TRestoreBackup</name>
     <message>
         <source>Restore from a backup</source>
@@ -1744,6 +1926,29 @@
     <message>
         <source>Every key and mouse button with what the script makes it do. Arrow keys and Tab move between keys; Enter or Space opens a menu to choose what the key does.</source>
         <translation>Все клавиши и кнопки мыши с тем, что скрипт велит им делать. Стрелки и Tab переходят между клавишами; Enter или пробел открывает меню, где выбирают, что делает клавиша.</translation>
+    </message>
+</context>
+<context>
+    <name>bindsmith::nextstart::StartRowsModel</name>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>At the next start</source>
+        <translation>При следующем запуске</translation>
+    </message>
+    <message>
+        <source>Set by</source>
+        <translation>Где задано</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Замечание</translation>
     </message>
 </context>
 </TS>

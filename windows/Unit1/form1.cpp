@@ -8,6 +8,7 @@
 #include "form1_layout.h"
 #include "form_builder.h"
 #include "generator.h"
+#include "next_start_folder.h"
 #include "script_editor.h"
 #include "script_order.h"
 #include "standard_values.h"
@@ -91,6 +92,8 @@ const MenuItem menuItems[] = {
      &TForm1::GameSettings1Click},
     {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "CheckScript1",
      QT_TRANSLATE_NOOP("Form1", "&Check script"), QKeyCombination(), &TForm1::CheckScript1Click},
+    {"Options1", QT_TRANSLATE_NOOP("Form1", "&Options"), "NextStart1",
+     QT_TRANSLATE_NOOP("Form1", "&Next game start"), QKeyCombination(), &TForm1::NextStart1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "About1", QT_TRANSLATE_NOOP("Form1", "About"),
      QKeyCombination(), &TForm1::About1Click},
     {"Help1", QT_TRANSLATE_NOOP("Form1", "&Help"), "KeyboardMap1",
@@ -304,6 +307,7 @@ void TForm1::paintEvent(QPaintEvent* event)
         // now, before the player gets to them.
         m_painted = true;
         QTimer::singleShot(0, this, &TForm1::makeNextPage);
+        QTimer::singleShot(0, this, &TForm1::reloadNextStart);
     }
 }
 

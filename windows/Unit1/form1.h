@@ -5,6 +5,7 @@
 #include "form_controls.h"
 #include "game_settings.h"
 #include "key_actions.h"
+#include "next_start.h"
 #include "script_keys.h"
 #include "user_prompts.h"
 #include "window_on_demand.h"
@@ -32,6 +33,7 @@ enum class FileFailure;
 struct UnreadEnd;
 class EditorLineCut;
 class EditorTextMirror;
+class FolderWatch;
 class ScriptEditor;
 class FormBuilder;
 class HintMarks;
@@ -59,6 +61,7 @@ struct CompanionWindows {
     WindowOnDemand* gameSettings = nullptr;       // GameSettings
     WindowOnDemand* checkScript = nullptr;        // CheckScript
     WindowOnDemand* restoreBackup = nullptr;      // RestoreBackup
+    WindowOnDemand* nextStart = nullptr;          // NextStart
 };
 
 // The main window: every choice the script is built from, the script editor,
@@ -98,6 +101,17 @@ public:
     void GameSettings1Click();
     // Options > Check script
     void CheckScript1Click();
+    // Options > Next game start
+    void NextStart1Click();
+
+    // The game folder the next start is played from, asked for at every
+    // reading; the hints tell of keys a file running after the script takes.
+    void setNextStartFolder(std::function<QString()> folder);
+    // Plays the next start from the folder again and updates the hints.
+    void reloadNextStart();
+    // The script's file name ("name.cfg") as bytes the game opens it by;
+    // empty when the config name cannot be one.
+    QByteArray scriptFileName() const;
 
     // The editor's script as Save would write it now.
     QByteArray scriptBytes();
@@ -224,6 +238,10 @@ private:
     EditorTextMirror* m_editorText = nullptr;
     const VipSettings* m_vipSettings = nullptr;
     ScriptKeys m_scriptKeys;
+    std::function<QString()> m_nextStartFolder;
+    std::unique_ptr<NextStart> m_nextStart; // null until first read
+    std::unique_ptr<FolderWatch> m_nextStartWatch;
+    std::vector<NextStartHint> m_nextStartHints;
     GameSettingValues& m_gameSettings;
     HintMarks* m_hintMarks = nullptr; // a child of the window
     int m_hintsHeld = 0;              // changeManyControls() calls under way

@@ -5,6 +5,8 @@
 
 #include "form1_layout.h"
 #include "hint_marks.h"
+#include "next_start_folder.h"
+#include "startup_config.h"
 #include "window_operations.h"
 
 #include <QTabWidget>
@@ -24,7 +26,9 @@ void TForm1::updateHints()
         return;
     }
     m_scriptKeys = readScriptKeys(m_controls);
-    m_hintMarks->show(m_scriptKeys);
+    if (m_nextStart)
+        m_nextStartHints = nextStartHints(m_scriptKeys, *m_nextStart);
+    m_hintMarks->show(m_scriptKeys, m_nextStartHints);
     Q_EMIT scriptKeysChanged();
 }
 
@@ -36,6 +40,38 @@ void TForm1::changeManyControls(const std::function<void()>& change)
         m_hintsPending = false;
         updateHints();
     }
+}
+
+void TForm1::setNextStartFolder(std::function<QString()> folder)
+{
+    m_nextStartFolder = std::move(folder);
+    if (!m_nextStartWatch)
+        m_nextStartWatch = std::make_unique<FolderWatch>([this] { reloadNextStart(); });
+}
+
+QByteArray TForm1::scriptFileName() const
+{
+    return StartupConfig::scriptFileOf(QString::fromStdString(m_controls.text("Edit6")))
+        .value_or(QByteArray());
+}
+
+void TForm1::reloadNextStart()
+{
+    // Read once the window is on the screen, not while the program starts.
+    if (!m_nextStartFolder || !m_painted || !m_hintMarks)
+        return;
+    const QByteArray script = scriptFileName();
+    FolderNextStart read
+        = readNextStart(m_nextStartFolder(), {script.constData(), std::size_t(script.size())});
+    m_nextStartWatch->watch(read.lookedAt);
+    m_nextStart = std::make_unique<NextStart>(std::move(read.start));
+    updateHints();
+}
+
+void TForm1::NextStart1Click()
+{
+    if (m_companions.nextStart)
+        showWindow(m_companions.nextStart->window());
 }
 
 QString TForm1::shownPlaceOf(std::string_view control) const { return form1::shownNameOf(control); }

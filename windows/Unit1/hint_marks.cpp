@@ -103,12 +103,19 @@ HintMarks::HintMarks(const FormControls& controls, QTabWidget& notebook, QObject
     notebook.tabBar()->installEventFilter(this);
 }
 
-void HintMarks::show(const ScriptKeys& keys)
+void HintMarks::show(const ScriptKeys& keys, const std::vector<NextStartHint>& nextStart)
 {
     bool pagesChanged = false;
     for (Box& box : m_boxes) {
         const KeyHint* hint = keys.hintOf(box.control);
-        const QString reason = hint ? hintText(*hint) : QString();
+        QString reason = hint ? hintText(*hint) : QString();
+        for (const NextStartHint& later : nextStart) {
+            if (later.control != box.control)
+                continue;
+            if (!reason.isEmpty())
+                reason += u'\n';
+            reason += nextStartHintText(later);
+        }
         if (reason == box.reason)
             continue;
         pagesChanged |= reason.isEmpty() != box.reason.isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "next_start.h"
 #include "script_keys.h"
 
 #include <QObject>
@@ -27,7 +28,9 @@ class HintMarks final : public QObject {
 public:
     HintMarks(const FormControls& controls, QTabWidget& notebook, QObject* parent);
 
-    void show(const ScriptKeys& keys);
+    // The hints of the script's keys, and of the keys a file running after
+    // the script takes at the next start.
+    void show(const ScriptKeys& keys, const std::vector<NextStartHint>& nextStart = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,6 +54,21 @@ QString hintText(const KeyHint& hint)
     return reasons.join(u'\n');
 }
 
+QString nextStartHintText(const NextStartHint& hint)
+{
+    const QString key = quoted(QString::fromUtf8(hint.key));
+    const QString place = QString::fromStdString(hint.place);
+    if (hint.command.empty())
+        return translated(QT_TRANSLATE_NOOP("KeyHints",
+                                            "At the next game start %1 runs after your script and "
+                                            "unbinds key %2 (Options > Next game start)."))
+            .arg(place, key);
+    return translated(QT_TRANSLATE_NOOP("KeyHints",
+                                        "At the next game start %1 runs after your script and "
+                                        "binds key %2 to %3 (Options > Next game start)."))
+        .arg(place, key, quoted(QString::fromStdString(hint.command)));
+}
+
 QString pageHintText(int markedBoxes)
 {
     if (markedBoxes == 0)

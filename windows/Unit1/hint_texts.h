@@ -1,5 +1,6 @@
 #pragma once
 
+#include "next_start.h"
 #include "script_keys.h"
 
 #include <QString>
@@ -10,6 +11,10 @@ namespace bindsmith {
 // cause, naming the other boxes by page and label; an unknown key as its bind
 // line carries it.
 QString hintText(const KeyHint& hint);
+
+// Why a box's key does something else at the game's next start: a file
+// running after the script binds it again, or unbinds it.
+QString nextStartHintText(const NextStartHint& hint);
 
 // What a page's tab says when boxes on it carry a hint.
 QString pageHintText(int markedBoxes);

@@ -9,6 +9,7 @@
 #include "window_operations.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -124,6 +125,12 @@ void TGameSettings::buildBoxes(QWidget& room)
             row->addWidget(box.mark);
             auto* label = new QLabel(name, group);
             label->setTextFormat(Qt::PlainText);
+            if (const gamesettings::SettingCaption* caption
+                = gamesettings::captionOf(setting.name)) {
+                label->setText(QCoreApplication::translate("GameSettings", caption->caption));
+                label->setWordWrap(true);
+                label->setToolTip(QCoreApplication::translate("GameSettings", caption->toolTip));
+            }
             label->setObjectName(name + QStringLiteral("Label"));
             label->setBuddy(box.edit);
             form->addRow(label, field);

@@ -18,9 +18,28 @@ constexpr GroupPlace places[] = {
     {Other, QT_TRANSLATE_NOOP("GameSettings", "Other"), 1},
 };
 
+constexpr SettingCaption captions[] = {
+    {"cl_filterstuffcmd",
+     QT_TRANSLATE_NOOP("GameSettings",
+                       "Refuse the server's commands that change binds and settings"),
+     QT_TRANSLATE_NOOP("GameSettings",
+                       "cl_filterstuffcmd 1: the game refuses the commands a server sends that "
+                       "bind keys, define aliases, run files or change settings. The game knows "
+                       "it since its 2013 updates; older builds ignore it. Since 2019 connect, "
+                       "bind and quit from a server are refused whatever it says.")},
+};
+
 } // namespace
 
 std::span<const GroupPlace> groupPlaces() { return places; }
+
+const SettingCaption* captionOf(std::string_view setting)
+{
+    for (const SettingCaption& each : captions)
+        if (setting == each.setting)
+            return &each;
+    return nullptr;
+}
 
 QString titleOf(const GroupPlace& place)
 {

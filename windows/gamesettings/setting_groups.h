@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <span>
+#include <string_view>
 
 namespace bindsmith::gamesettings {
 
@@ -22,6 +23,17 @@ std::span<const GroupPlace> groupPlaces();
 
 // The group's title in the player's language.
 QString titleOf(const GroupPlace& place);
+
+// A setting the window names by a caption of its own rather than by its
+// name, with a tooltip saying more; the other settings have neither.
+struct SettingCaption {
+    const char* setting;
+    const char* caption; // English, translated in the context "GameSettings"
+    const char* toolTip; // the same
+};
+
+// The caption of a setting, null when it has none.
+const SettingCaption* captionOf(std::string_view setting);
 
 // Why a value is warned of, in the player's language, as plain text.
 QString reasonText(const GameSettingWarning& warning);
