@@ -17,6 +17,8 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
+#include <new>
 #include <set>
 
 namespace bindsmith {
@@ -186,26 +188,111 @@ BackupStore::BackupStore(QString folder, int copiesPerFile, qint64 mostBytes)
 
 QString BackupStore::defaultFolder() { return programDataFolder() + QStringLiteral("/backups"); }
 
+std::optional<QString> PendingCopy::wait()
+{
+    if (!m_reason && m_outcome.valid()) {
+        const KeepOutcome outcome = m_outcome.get();
+        m_reason = outcome.reason;
+        if (outcome.made)
+            m_store->tellListeners();
+    }
+    return m_reason.value_or(std::nullopt);
+}
+
 std::optional<QString> BackupStore::keep(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
-    if (read.failure == FileFailure::TooLarge)
-        return translated(
-            QT_TRANSLATE_NOOP("BackupStore", "it is larger than all the copies together may be"));
-    if (read.failure)
-        return translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read"));
-    return keep(path, read.bytes);
+    settle();
+    const KeepOutcome outcome = keepFile(path, {});
+    if (outcome.made)
+        tellListeners();
+    return outcome.reason;
 }
 
 std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView bytes)
 {
+    settle();
+    const KeepOutcome outcome = keepBytes(path, bytes, {});
+    if (outcome.made)
+        tellListeners();
+    return outcome.reason;
+}
+
+PendingCopy BackupStore::keepAside(const QString& path)
+{
+    return keepAside(
+        [this, path](const std::function<void()>& kept) { return keepFile(path, kept); });
+}
+
+PendingCopy BackupStore::keepAside(const QString& path, QByteArray bytes)
+{
+    return keepAside([this, path, bytes = std::move(bytes)](const std::function<void()>& kept) {
+        return keepBytes(path, bytes, kept);
+    });
+}
+
+PendingCopy BackupStore::keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping)
+{
+    settle();
+    // The copy is there for the caller once it is on the disk; the oldest
+    // copies go after that, while the caller replaces the file, and the
+    // store's next use waits for them.
+    auto ready = std::make_shared<std::promise<KeepOutcome>>();
+    std::future<KeepOutcome> outcome = ready->get_future();
+    m_tidying = std::async(std::launch::async, [keeping = std::move(keeping), ready] {
+        bool told = false;
+        KeepOutcome kept;
+        try {
+            kept = keeping([&ready, &told] {
+                ready->set_value({std::nullopt, true});
+                told = true;
+            });
+        } catch (const std::bad_alloc&) {
+            // A copy as large as the memory left: none is kept.
+            kept = {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false};
+        }
+        if (!told)
+            ready->set_value(std::move(kept));
+    });
+    return {*this, std::move(outcome)};
+}
+
+void BackupStore::settle() const
+{
+    if (m_tidying.valid())
+        m_tidying.get();
+}
+
+BackupStore::~BackupStore() { settle(); }
+
+void BackupStore::tellListeners() const
+{
+    for (const auto& listener : std::vector(m_listeners))
+        listener.second();
+}
+
+KeepOutcome BackupStore::keepFile(const QString& path, const std::function<void()>& kept)
+{
     if (!QFileInfo(path).isFile())
-        return std::nullopt;
+        return {};
+    const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
+    if (read.failure == FileFailure::TooLarge)
+        return {translated(QT_TRANSLATE_NOOP("BackupStore",
+                                             "it is larger than all the copies together may be")),
+                false};
+    if (read.failure)
+        return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false};
+    return keepBytes(path, read.bytes, kept);
+}
+
+KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes,
+                                   const std::function<void()>& kept)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
     if (bytes.size() > m_mostBytes)
-        return translated(
-            QT_TRANSLATE_NOOP("BackupStore", "it is larger than all the copies together may be"));
+        return {translated(QT_TRANSLATE_NOOP("BackupStore",
+                                             "it is larger than all the copies together may be")),
+                false};
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
     Scan listed = scan();
@@ -214,11 +301,12 @@ std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView byt
                        [&key](const Entry& entry) { return entry.id.startsWith(key); });
     if (newest != listed.copies.rend() && newest->size == bytes.size()
         && holdsTheBytes(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))
-        return std::nullopt;
+        return {};
 
     if (!QDir().mkpath(m_folder))
-        return translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
-            .arg(shownFolder(m_folder));
+        return {translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
+                    .arg(shownFolder(m_folder)),
+                false};
     for (const QString& partial : std::as_const(listed.stalePartials))
         QFile::remove(partial);
 
@@ -230,12 +318,12 @@ std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView byt
     const bool sourceKnown
         = listed.sourceRecords.contains(key) && sourceOfKey(key, listed) == source;
     if (std::optional<QString> failure = write(entry.id, key, source, bytes, path, sourceKnown))
-        return failure;
+        return {std::move(failure), false};
+    if (kept)
+        kept();
     if (stepAllowed(Step::Prune))
         prune(listed, entry);
-    for (const auto& listener : std::vector(m_listeners))
-        listener.second();
-    return std::nullopt;
+    return {std::nullopt, true};
 }
 
 std::optional<QString> BackupStore::write(const QString& id, const QString& key,
@@ -278,6 +366,7 @@ std::optional<QString> BackupStore::write(const QString& id, const QString& key,
 
 bool BackupStore::holdsCopyOf(const QString& path) const
 {
+    settle();
     const QString key = keyOf(sourceOf(path));
     const Scan listed = scan();
     return std::any_of(listed.copies.cbegin(), listed.copies.cend(),
@@ -421,6 +510,7 @@ void BackupStore::prune(const Scan& scan, const Entry& made) const
 
 CopyList BackupStore::list() const
 {
+    settle();
     const Scan listed = scan();
     CopyList result;
     result.copies.reserve(listed.copies.size());
@@ -443,6 +533,7 @@ std::vector<BackupCopy> BackupStore::copies() const { return list().copies; }
 
 ReadResult BackupStore::bytesOf(const BackupCopy& copy) const
 {
+    settle();
     // A copy once kept is read whole, whatever the store now takes.
     return readConfigFile(QDir(m_folder).filePath(copy.id + QLatin1String(kCopySuffix)),
                           std::max(m_mostBytes, kMostBytes), kMostLineEnds);
@@ -450,6 +541,7 @@ ReadResult BackupStore::bytesOf(const BackupCopy& copy) const
 
 CopyStart BackupStore::startOf(const BackupCopy& copy, qint64 most) const
 {
+    settle();
     QFile file(QDir(m_folder).filePath(copy.id + QLatin1String(kCopySuffix)));
     if (!file.open(QIODevice::ReadOnly))
         return {{}, false, FileFailure::CannotOpen};

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +37,44 @@ struct CopyStart {
     QByteArray bytes;
     bool cut = false; // the copy holds more than these bytes
     std::optional<FileFailure> failure;
+};
+
+class BackupStore;
+
+// What keeping a copy came to: nothing, or why no copy could be kept; and
+// whether a copy was made.
+struct KeepOutcome {
+    std::optional<QString> reason;
+    bool made = false;
+};
+
+// A copy being kept on a thread of its own (BackupStore::keepAside), while
+// the caller writes the file's new bytes beside it.
+class PendingCopy final {
+public:
+    PendingCopy(PendingCopy&&) = default;
+    PendingCopy& operator=(PendingCopy&&) = delete;
+    PendingCopy(const PendingCopy&) = delete;
+    PendingCopy& operator=(const PendingCopy&) = delete;
+    // Waits for the copy, which must not outlive the store.
+    ~PendingCopy() { wait(); }
+
+    // Waits until the copy is on the disk; nothing when it is kept (or none
+    // was needed), else why no copy could be kept. The store's listeners are
+    // told here, on the thread that waits.
+    std::optional<QString> wait();
+
+private:
+    friend class BackupStore;
+    PendingCopy(BackupStore& store, std::future<KeepOutcome> outcome)
+        : m_store(&store)
+        , m_outcome(std::move(outcome))
+    {
+    }
+
+    BackupStore* m_store;
+    std::future<KeepOutcome> m_outcome;
+    std::optional<std::optional<QString>> m_reason; // once waited for
 };
 
 // The copies of the files the program replaces, kept in a folder of the
@@ -71,6 +110,9 @@ public:
 
     explicit BackupStore(QString folder, int copiesPerFile = kCopiesPerFile,
                          qint64 mostBytes = kMostBytes);
+    ~BackupStore();
+    BackupStore(const BackupStore&) = delete;
+    BackupStore& operator=(const BackupStore&) = delete;
 
     // <programDataFolder()>/backups: $XDG_DATA_HOME/bindsmith/backups on
     // Linux, %APPDATA%\bindsmith\backups on Windows.
@@ -88,6 +130,10 @@ public:
     std::optional<QString> keep(const QString& path);
     // The same with the file's bytes as the caller has just read them.
     std::optional<QString> keep(const QString& path, QByteArrayView bytes);
+    // The same on a thread of its own; nothing else may be asked of the store
+    // until the copy is waited for.
+    [[nodiscard]] PendingCopy keepAside(const QString& path);
+    [[nodiscard]] PendingCopy keepAside(const QString& path, QByteArray bytes);
 
     // Whether any copy of the file at the path is kept.
     bool holdsCopyOf(const QString& path) const;
@@ -110,6 +156,16 @@ public:
     void watchSteps(StepWatch watch) { m_watch = std::move(watch); }
 
 private:
+    friend class PendingCopy;
+    // `kept` is called once the copy is on the disk, before the oldest go.
+    KeepOutcome keepFile(const QString& path, const std::function<void()>& kept);
+    KeepOutcome keepBytes(const QString& path, QByteArrayView bytes,
+                          const std::function<void()>& kept);
+    PendingCopy keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping);
+    // Waits for the oldest copies to go after a copy kept aside.
+    void settle() const;
+    void tellListeners() const;
+
     struct Entry {
         QString id;
         quint64 number = 0; // 0 for a copy of an earlier version
@@ -133,6 +189,7 @@ private:
     StepWatch m_watch;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;
+    mutable std::future<void> m_tidying; // a copy kept aside, until its pruning ends
 };
 
 // The player's answer when no copy of a file could be kept: true to replace

@@ -22,9 +22,9 @@
 namespace bindsmith {
 namespace {
 
-// Flushes the file's bytes to the disk; the toolkit's flush() only empties
-// its own buffer into the system's cache.
-bool flushToDisk(QFile& file)
+} // namespace
+
+bool flushToDisk(QFileDevice& file)
 {
     if (!file.flush())
         return false;
@@ -39,6 +39,8 @@ bool flushToDisk(QFile& file)
     return true;
 #endif
 }
+
+namespace {
 
 // Shares the blocks of the file at the path with the empty file, where the
 // file system offers it (Btrfs, XFS); false when it does not.

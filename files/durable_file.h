@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFile;
+class QFileDevice;
 
 namespace bindsmith {
 
@@ -19,6 +20,10 @@ namespace bindsmith {
 // file system refuses. True when the file holds as many bytes as were given,
 // all of them flushed.
 bool writeFlushed(QFile& file, QByteArrayView bytes, const QString& cloneFrom = {});
+
+// Flushes the bytes written into the open file to the disk: the toolkit's
+// flush() only empties its own buffer into the system's cache.
+bool flushToDisk(QFileDevice& file);
 
 // Renames a file, taking the place of any file of the new name, in one step
 // of the file system: the name holds either the old file or the new.

@@ -1,5 +1,7 @@
 #include "file_replace.h"
 
+#include "durable_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -57,7 +59,8 @@ void syncFolder([[maybe_unused]] const QString& folder)
 } // namespace
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
-                                       const ByteWriter& writer)
+                                       const ByteWriter& writer,
+                                       const BeforeReplacing& beforeReplacing)
 {
     QSaveFile file(path);
     // QSaveFile falls back only when the folder refuses the temporary file
@@ -68,6 +71,17 @@ std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes
     if (!writer(file, bytes)) {
         file.cancelWriting(); // the temporary file goes, the old file stays
         return FileFailure::WriteError;
+    }
+    if (beforeReplacing) {
+        // Flushed now, while what the caller waits for is written too.
+        if (!flushToDisk(file)) {
+            file.cancelWriting();
+            return FileFailure::WriteError;
+        }
+        if (!beforeReplacing()) {
+            file.cancelWriting();
+            return FileFailure::CannotCreate;
+        }
     }
     if (!file.commit()) {
         // Buffered bytes that do not fit on the disk fail here, on the way to

@@ -26,8 +26,14 @@ namespace bindsmith {
 //
 // After a save, temporary files that earlier saves of the same file left
 // behind when they were cut off are removed (see removeSaveLeftovers).
+//
+// `beforeReplacing`, when given, is called once the new bytes are all on the
+// disk beside the file, before they take its place: what must be on the disk
+// first (a copy of the old file) may be written meanwhile. False leaves the
+// old file as it was, and gives CannotCreate.
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
-                                       const ByteWriter& writer = writeBytes);
+                                       const ByteWriter& writer = writeBytes,
+                                       const BeforeReplacing& beforeReplacing = {});
 
 // Removes, beside the file at the path, what an interrupted save of it can
 // leave: files named as QSaveFile names its temporary files (the file's name,

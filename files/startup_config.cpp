@@ -101,12 +101,29 @@ StartupConfig::Current StartupConfig::read() const
     return {true, std::move(read.bytes), read.failure};
 }
 
-std::optional<FileFailure> StartupConfig::write(QByteArrayView bytes, bool remove) const
+StartupConfig::Change StartupConfig::write(QByteArrayView bytes, bool remove, PendingCopy& copy,
+                                           const NoCopyQuestion& ask) const
 {
-    if (remove)
-        return QFile::remove(filePath()) ? std::nullopt
-                                         : std::optional<FileFailure>(FileFailure::CannotCreate);
-    return writeConfigFile(filePath(), bytes, m_writer);
+    using Outcome = Change::Outcome;
+    bool declined = false;
+    const auto copyKept = [&] {
+        const std::optional<QString> reason = copy.wait();
+        declined = reason && !ask(filePath(), *reason);
+        return !declined;
+    };
+    std::optional<FileFailure> failure;
+    if (remove) {
+        if (copyKept() && !QFile::remove(filePath()))
+            failure = FileFailure::CannotCreate;
+    } else {
+        // The new bytes are written beside the file while its copy is kept.
+        failure = writeConfigFile(filePath(), bytes, m_writer, copyKept);
+    }
+    if (declined)
+        return {Outcome::Declined, std::nullopt};
+    if (failure)
+        return {Outcome::Failed, failure};
+    return {Outcome::Written, std::nullopt};
 }
 
 StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
@@ -128,17 +145,11 @@ StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const No
             return {Outcome::Declined, std::nullopt};
         m_gameConfigKept = true;
     }
-    if (current.exists) {
-        if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
-            reason && !ask(filePath(), *reason))
-            return {Outcome::Declined, std::nullopt};
-    }
-    // Appended where the bytes were read into, which has room for it.
-    QByteArray written = std::move(current.bytes);
+    // A file that is not there yet has nothing to keep.
+    PendingCopy copy = m_backups.keepAside(filePath(), current.bytes);
+    QByteArray written = current.bytes;
     written.append(added.data(), static_cast<qsizetype>(added.size()));
-    if (const std::optional<FileFailure> failure = write(written, false))
-        return {Outcome::Failed, failure};
-    return {Outcome::Written, std::nullopt};
+    return write(written, false, copy, ask);
 }
 
 StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
@@ -152,13 +163,8 @@ StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const 
     const StartupRemoval removal = withoutStartupLines(viewOf(current.bytes), viewOf(scriptFile));
     if (!removal.madeByTicking && viewOf(current.bytes) == removal.file)
         return {Outcome::Unchanged, std::nullopt};
-    if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
-        reason && !ask(filePath(), *reason))
-        return {Outcome::Declined, std::nullopt};
-    if (const std::optional<FileFailure> failure
-        = write(bytesOf(removal.file), removal.madeByTicking))
-        return {Outcome::Failed, failure};
-    return {Outcome::Written, std::nullopt};
+    PendingCopy copy = m_backups.keepAside(filePath(), current.bytes);
+    return write(bytesOf(removal.file), removal.madeByTicking, copy, ask);
 }
 
 } // namespace bindsmith

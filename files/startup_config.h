@@ -66,8 +66,11 @@ private:
     // a symbolic link that leads out of the game folder (Save too writes
     // only into the folder), a file marked read-only.
     Current read() const;
-    // Writes the file's new bytes, or removes it.
-    std::optional<FileFailure> write(QByteArrayView bytes, bool remove) const;
+    // Writes the file's new bytes, or removes it, once the copy of its old
+    // bytes is kept (asking when none could be); Declined when the player
+    // said No.
+    Change write(QByteArrayView bytes, bool remove, PendingCopy& copy,
+                 const NoCopyQuestion& ask) const;
 
     QString m_gameFolder;
     BackupStore& m_backups;

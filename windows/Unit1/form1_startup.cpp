@@ -46,11 +46,6 @@ void TForm1::refreshRunAtStart()
     item->setChecked(scriptFile && m_startup->linesFor(*scriptFile).runsScript());
 }
 
-bool TForm1::keepCopyBeforeReplacing(const QString& path)
-{
-    return keepCopyOrAsk(*m_backups, path, noCopyQuestionTo(m_prompts));
-}
-
 void TForm1::RunAtStart1Click()
 {
     // Looked for while the file is written; the answer is waited for only
