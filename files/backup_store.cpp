@@ -336,11 +336,13 @@ std::optional<QString> BackupStore::write(const QString& id, const QString& key,
     const QString record = folder.filePath(key + QLatin1String(kSourceSuffix));
     const QString partialRecord = record + QLatin1String(kPartialSuffix);
     // A stop here, as a crash would, leaves what the steps before did.
-    const std::optional<QString> stopped
-        = translated(QT_TRANSLATE_NOOP("BackupStore", "it was stopped before it was whole"));
+    const auto stopped = [] {
+        return std::optional<QString>(
+            translated(QT_TRANSLATE_NOOP("BackupStore", "it was stopped before it was whole")));
+    };
 
     if (!stepAllowed(Step::WriteBytes))
-        return stopped;
+        return stopped();
     if (std::optional<QString> failure = writePartial(partial, bytes, path, m_folder))
         return failure;
     if (!sourceKnown) {
@@ -351,7 +353,7 @@ std::optional<QString> BackupStore::write(const QString& id, const QString& key,
         }
     }
     if (!stepAllowed(Step::PutInPlace))
-        return stopped;
+        return stopped();
     // Where the copy came from first: a copy is listed only with it.
     if ((!sourceKnown && !renameOver(partialRecord, record)) || !QFile::rename(partial, copy)) {
         QFile::remove(partial);
@@ -359,7 +361,7 @@ std::optional<QString> BackupStore::write(const QString& id, const QString& key,
         return unwritableReason(m_folder);
     }
     if (!stepAllowed(Step::FlushFolder))
-        return stopped;
+        return stopped();
     flushFolder(m_folder);
     return std::nullopt;
 }

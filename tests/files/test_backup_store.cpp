@@ -3,6 +3,7 @@
 // be kept, putting a copy back, where it lives, and the lookup of the game's
 // running process.
 #include "backup_store.h"
+#include "config_file.h"
 #include "file_fixtures.h"
 #include "game_process.h"
 #include "program_data_folder.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <chrono>
 #include <thread>
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void aFullDiskKeepsNoCopyAndAsks();
     void theStartOfALargeCopy();
     void listenersHearOfEachCopyKept();
+    void aCopyKeptAsideIsOnTheDiskBeforeTheFileIsReplaced();
     void restoreBringsBackTheBytes();
     void restoreThatCannotKeepACopyAsks();
     void folderOfTheProgramsData();
@@ -466,6 +469,47 @@ void TestBackupStore::listenersHearOfEachCopyKept()
     writeFile(path, "three");
     QCOMPARE(store.keep(path), std::nullopt);
     QCOMPARE(told, 2);
+}
+
+// A copy kept on a thread of its own while the file's new bytes are written:
+// when the write waits for it, the copy is in place, whole, as the next run
+// of the program would find it; the listeners hear of it on the thread that
+// waited; the oldest copies go after that.
+void TestBackupStore::aCopyKeptAsideIsOnTheDiskBeforeTheFileIsReplaced()
+{
+    Folders folders;
+    constexpr int kCopies = 2;
+    BackupStore store(folders.storeFolder(), kCopies);
+    const QString path = folders.file(QStringLiteral("a.cfg"));
+    QList<QThread*> toldOn;
+    store.addListener([&toldOn] { toldOn.append(QThread::currentThread()); });
+    for (int round = 0; round < kCopies + 2; ++round) {
+        const QByteArray old = "round " + QByteArray::number(round) + "\r\n";
+        writeFile(path, old);
+        PendingCopy copy = store.keepAside(path);
+        QByteArray newestAtTheReplace;
+        const auto copyKept = [&] {
+            if (copy.wait())
+                return false;
+            const BackupStore later(folders.storeFolder(), kCopies);
+            newestAtTheReplace = later.bytesOf(later.copies().front()).bytes;
+            return true;
+        };
+        QCOMPARE(writeConfigFile(path, "replaced\r\n", writeBytes, copyKept), std::nullopt);
+        QCOMPARE(newestAtTheReplace, old);
+        QCOMPARE(readAll(path), QByteArray("replaced\r\n"));
+    }
+    QCOMPARE(toldOn, QList<QThread*>(kCopies + 2, QThread::currentThread()));
+    QCOMPARE(bytesOfAll(store), (QList<QByteArray>{"round 3\r\n", "round 2\r\n"}));
+
+    // No copy: the gate says why, and the file stays.
+    writeFile(store.folder() + QStringLiteral("/../store-file"), "");
+    BackupStore nowhere(folders.file(QStringLiteral("store-file")));
+    PendingCopy none = nowhere.keepAside(path);
+    QVERIFY(none.wait().has_value());
+    QCOMPARE(writeConfigFile(path, "again\r\n", writeBytes, [&none] { return !none.wait(); }),
+             std::optional(FileFailure::CannotCreate));
+    QCOMPARE(readAll(path), QByteArray("replaced\r\n"));
 }
 
 void TestBackupStore::restoreBringsBackTheBytes()

@@ -413,6 +413,15 @@ void TestRunAtStart::aFullCopiesFolderAsksBeforeSaving()
                      QStringLiteral("Congratulions! Your config has been created!")),
                  yes);
         QVERIFY(BackupStore(game.backups.path()).copies().empty());
+
+        // Run at every game start asks too; No leaves userconfig.cfg as it is.
+        writeFile(game.userConfig(), "// the player's own\r\n");
+        game.prompts.questions.clear();
+        game.prompts.answers.push_back(false);
+        QVERIFY(game.trigger(kRunAtStart));
+        QCOMPARE(game.prompts.questions.size(), 1);
+        QCOMPARE(readAll(game.userConfig()), QByteArray("// the player's own\r\n"));
+        QVERIFY(!game.runAtStart().isChecked());
     }
 }
 

@@ -100,8 +100,8 @@ QString shownTime(const QDateTime& made, const QLocale& locale = QLocale())
 // the zone takes each time's own.
 class TimeTexts final {
 public:
-    explicit TimeTexts(QLocale locale)
-        : m_locale(std::move(locale))
+    explicit TimeTexts(const QLocale& locale)
+        : m_locale(locale)
         , m_zoneShown(m_locale.dateTimeFormat(QLocale::ShortFormat).contains(u't'))
     {
     }
