@@ -223,13 +223,6 @@ PendingCopy BackupStore::keepAside(const QString& path)
         [this, path](const std::function<void()>& kept) { return keepFile(path, kept); });
 }
 
-PendingCopy BackupStore::keepAside(const QString& path, QByteArray bytes)
-{
-    return keepAside([this, path, bytes = std::move(bytes)](const std::function<void()>& kept) {
-        return keepBytes(path, bytes, kept);
-    });
-}
-
 PendingCopy BackupStore::keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping)
 {
     settle();

@@ -130,10 +130,9 @@ public:
     std::optional<QString> keep(const QString& path);
     // The same with the file's bytes as the caller has just read them.
     std::optional<QString> keep(const QString& path, QByteArrayView bytes);
-    // The same on a thread of its own; nothing else may be asked of the store
-    // until the copy is waited for.
+    // keep(path) on a thread of its own; nothing else may be asked of the
+    // store until the copy is waited for.
     [[nodiscard]] PendingCopy keepAside(const QString& path);
-    [[nodiscard]] PendingCopy keepAside(const QString& path, QByteArray bytes);
 
     // Whether any copy of the file at the path is kept.
     bool holdsCopyOf(const QString& path) const;

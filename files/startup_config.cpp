@@ -145,9 +145,10 @@ StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const No
             return {Outcome::Declined, std::nullopt};
         m_gameConfigKept = true;
     }
-    // A file that is not there yet has nothing to keep.
-    PendingCopy copy = m_backups.keepAside(filePath(), current.bytes);
-    QByteArray written = current.bytes;
+    // Kept from the file as it is on the disk (a file not there yet has
+    // nothing to keep); the bytes read are appended to where they lie.
+    PendingCopy copy = m_backups.keepAside(filePath());
+    QByteArray written = std::move(current.bytes);
     written.append(added.data(), static_cast<qsizetype>(added.size()));
     return write(written, false, copy, ask);
 }
@@ -163,7 +164,7 @@ StartupConfig::Change StartupConfig::untick(const QByteArray& scriptFile, const 
     const StartupRemoval removal = withoutStartupLines(viewOf(current.bytes), viewOf(scriptFile));
     if (!removal.madeByTicking && viewOf(current.bytes) == removal.file)
         return {Outcome::Unchanged, std::nullopt};
-    PendingCopy copy = m_backups.keepAside(filePath(), current.bytes);
+    PendingCopy copy = m_backups.keepAside(filePath());
     return write(bytesOf(removal.file), removal.madeByTicking, copy, ask);
 }
 
