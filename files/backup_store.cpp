@@ -1,32 +1,45 @@
 #include "backup_store.h"
 
-#include "file_replace.h"
+#include "durable_file.h"
 #include "home_folder.h"
 #include "program_data_folder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
+#include <new>
 #include <set>
 
 namespace bindsmith {
 namespace {
 
 constexpr char kCopySuffix[] = ".copy";
+constexpr char kSourceSuffix[] = ".source";
+// Beside each copy of an earlier version: where it came from, when, its size.
 constexpr char kFactsSuffix[] = ".json";
+// A copy or a source record on its way in, under a name of its own.
+constexpr char kPartialSuffix[] = ".partial";
 constexpr qsizetype kKeyLength = 16;
 constexpr char kTimeFormat[] = "yyyyMMddTHHmmsszzz";
+constexpr qsizetype kTimeLength = 18;
+// "<key>-<time>-": what every copy's name starts with.
+constexpr qsizetype kNumberAt = kKeyLength + 1 + kTimeLength + 1;
 // A copy is read whole, as a script is; the store holds no more in all.
 constexpr qint64 kMostLineEnds = std::numeric_limits<qint64>::max();
+// A copy being written, in this program or another, has its partial file
+// for at most a few seconds.
+constexpr qint64 kPartialAgeSeconds = 60;
 
 QString sourceOf(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -43,35 +56,79 @@ QString keyOf(const QString& source)
         QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(kKeyLength));
 }
 
-// The time in a new copy's name: later than any this program gave before,
-// so that the names of copies made within one millisecond still sort in the
-// order they were made.
+// The time in a new copy's name: later than any this program gave before.
 QDateTime nextCopyTime()
 {
     static QDateTime last;
     QDateTime now = QDateTime::currentDateTimeUtc();
-    if (last.isValid() && now <= last)
+    if (last.isValid() && now <= last && now.secsTo(last) < 1)
         now = last.addMSecs(1);
     last = now;
     return now;
+}
+
+// The number of the digits, or -1 when they are not all digits or too many.
+qint64 digitsValue(QStringView digits)
+{
+    constexpr qsizetype kMostDigits = 15;
+    if (digits.isEmpty() || digits.size() > kMostDigits)
+        return -1;
+    qint64 value = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return -1;
+        value = value * 10 + (digit.unicode() - u'0');
+    }
+    return value;
+}
+
+// The time a copy's name gives, read by hand: a list of hundreds of copies is
+// read at every look at the folder.
+QDateTime timeInName(QStringView time)
+{
+    const auto number = [time](qsizetype at, qsizetype length) {
+        return int(digitsValue(time.sliced(at, length)));
+    };
+    const int year = number(0, 4);
+    const int month = number(4, 2);
+    const int day = number(6, 2);
+    const int hour = number(9, 2);
+    const int minute = number(11, 2);
+    const int second = number(13, 2);
+    const int milliseconds = number(15, 3);
+    if (time.at(8) != u'T' || year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0
+        || second < 0 || milliseconds < 0)
+        return {};
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, milliseconds), Qt::UTC);
+}
+
+bool isHex(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
 }
 
 QString translated(const char* text) { return QCoreApplication::translate("BackupStore", text); }
 
 QString shownFolder(const QString& folder) { return QDir::toNativeSeparators(shownPath(folder)); }
 
-// Why the copy's bytes did not go in.
-QString writeFailureReason(FileFailure failure, const QString& folder)
+QString fullDiskReason()
 {
-    if (failure == FileFailure::WriteError)
-        return translated(QT_TRANSLATE_NOOP(
-            "BackupStore", "not all of it could be written; the disk may be full"));
+    return translated(
+        QT_TRANSLATE_NOOP("BackupStore", "not all of it could be written; the disk may be full"));
+}
+
+QString unwritableReason(const QString& folder)
+{
     return translated(QT_TRANSLATE_NOOP("BackupStore", "nothing can be written into %1"))
         .arg(shownFolder(folder));
 }
 
 // Whether the file holds exactly the bytes: read a piece at a time into one
-// buffer, so that a large copy costs no memory of its size.
+// buffer, so that a large copy costs no memory of its size. The last piece
+// is looked at first: a file changed since its copy, as by a line added at
+// its end, mostly differs there.
 bool holdsTheBytes(const QString& path, QByteArrayView bytes)
 {
     constexpr qint64 kPiece = 64 * 1024;
@@ -79,23 +136,48 @@ bool holdsTheBytes(const QString& path, QByteArrayView bytes)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != bytes.size())
         return false;
     QByteArray piece(kPiece, Qt::Uninitialized);
-    for (qint64 at = 0; at < bytes.size();) {
-        const qint64 read = file.read(piece.data(), std::min(kPiece, bytes.size() - at));
-        if (read <= 0 || QByteArrayView(piece.constData(), read) != bytes.sliced(at, read))
+    const auto same = [&](qint64 at, qint64 length) {
+        return file.seek(at) && file.read(piece.data(), length) == length
+               && QByteArrayView(piece.constData(), length) == bytes.sliced(at, length);
+    };
+    const qint64 lastAt = std::max<qint64>(0, bytes.size() - kPiece);
+    if (!same(lastAt, bytes.size() - lastAt))
+        return false;
+    for (qint64 at = 0; at < lastAt; at += kPiece) {
+        if (!same(at, std::min(kPiece, lastAt - at)))
             return false;
-        at += read;
     }
     return true;
 }
 
-void removeCopy(const QDir& folder, const QString& id)
+// Writes the bytes under a partial name, flushed; nothing when they are all
+// on the disk, else why not.
+std::optional<QString> writePartial(const QString& partial, QByteArrayView bytes,
+                                    const QString& cloneFrom, const QString& folder)
 {
-    // The facts first: a copy without them is no longer listed.
-    QFile::remove(folder.filePath(id + QLatin1String(kFactsSuffix)));
-    QFile::remove(folder.filePath(id + QLatin1String(kCopySuffix)));
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        // One left behind by a crash within the last minute, or no room.
+        return unwritableReason(folder);
+    }
+    const bool written = writeFlushed(file, bytes, cloneFrom);
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return std::nullopt;
+    QFile::remove(partial);
+    return fullDiskReason();
 }
 
 } // namespace
+
+// The files of the store's folder, as one listing gives them.
+struct BackupStore::Scan {
+    std::vector<Entry> copies;       // oldest first
+    std::set<QString> sourceRecords; // keys with a .source
+    std::set<QString> facts;         // ids of the copies of earlier versions with a .json
+    QStringList stalePartials;
+    quint64 lastNumber = 0;
+};
 
 BackupStore::BackupStore(QString folder, int copiesPerFile, qint64 mostBytes)
     : m_folder(std::move(folder))
@@ -106,150 +188,375 @@ BackupStore::BackupStore(QString folder, int copiesPerFile, qint64 mostBytes)
 
 QString BackupStore::defaultFolder() { return programDataFolder() + QStringLiteral("/backups"); }
 
+std::optional<QString> PendingCopy::wait()
+{
+    if (!m_reason && m_outcome.valid()) {
+        const KeepOutcome outcome = m_outcome.get();
+        m_reason = outcome.reason;
+        if (outcome.made)
+            m_store->tellListeners();
+    }
+    return m_reason.value_or(std::nullopt);
+}
+
 std::optional<QString> BackupStore::keep(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
-    if (read.failure == FileFailure::TooLarge)
-        return translated(
-            QT_TRANSLATE_NOOP("BackupStore", "it is larger than all the copies together may be"));
-    if (read.failure)
-        return translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read"));
-    return keep(path, read.bytes);
+    settle();
+    const KeepOutcome outcome = keepFile(path, {});
+    if (outcome.made)
+        tellListeners();
+    return outcome.reason;
 }
 
 std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView bytes)
 {
+    settle();
+    const KeepOutcome outcome = keepBytes(path, bytes, {});
+    if (outcome.made)
+        tellListeners();
+    return outcome.reason;
+}
+
+PendingCopy BackupStore::keepAside(const QString& path)
+{
+    return keepAside(
+        [this, path](const std::function<void()>& kept) { return keepFile(path, kept); });
+}
+
+PendingCopy BackupStore::keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping)
+{
+    settle();
+    // The copy is there for the caller once it is on the disk; the oldest
+    // copies go after that, while the caller replaces the file, and the
+    // store's next use waits for them.
+    auto ready = std::make_shared<std::promise<KeepOutcome>>();
+    std::future<KeepOutcome> outcome = ready->get_future();
+    m_tidying = std::async(std::launch::async, [keeping = std::move(keeping), ready] {
+        bool told = false;
+        KeepOutcome kept;
+        try {
+            kept = keeping([&ready, &told] {
+                ready->set_value({std::nullopt, true});
+                told = true;
+            });
+        } catch (const std::bad_alloc&) {
+            // A copy as large as the memory left: none is kept.
+            kept = {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false};
+        }
+        if (!told)
+            ready->set_value(std::move(kept));
+    });
+    return {*this, std::move(outcome)};
+}
+
+void BackupStore::settle() const
+{
+    if (m_tidying.valid())
+        m_tidying.get();
+}
+
+BackupStore::~BackupStore() { settle(); }
+
+void BackupStore::tellListeners() const
+{
+    for (const auto& listener : std::vector(m_listeners))
+        listener.second();
+}
+
+KeepOutcome BackupStore::keepFile(const QString& path, const std::function<void()>& kept)
+{
     if (!QFileInfo(path).isFile())
-        return std::nullopt;
+        return {};
+    const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
+    if (read.failure == FileFailure::TooLarge)
+        return {translated(QT_TRANSLATE_NOOP("BackupStore",
+                                             "it is larger than all the copies together may be")),
+                false};
+    if (read.failure)
+        return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false};
+    return keepBytes(path, read.bytes, kept);
+}
+
+KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes,
+                                   const std::function<void()>& kept)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    if (bytes.size() > m_mostBytes)
+        return {translated(QT_TRANSLATE_NOOP("BackupStore",
+                                             "it is larger than all the copies together may be")),
+                false};
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
-    const std::vector<Entry> kept = entries();
-    const auto newest = std::find_if(kept.rbegin(), kept.rend(), [&key](const Entry& entry) {
-        return entry.id.startsWith(key);
-    });
-    if (newest != kept.rend() && newest->size == bytes.size()
-        && holdsTheBytes(QDir(m_folder).filePath(newest->id + kCopySuffix), bytes))
-        return std::nullopt;
+    Scan listed = scan();
+    const auto newest
+        = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
+                       [&key](const Entry& entry) { return entry.id.startsWith(key); });
+    if (newest != listed.copies.rend() && newest->size == bytes.size()
+        && holdsTheBytes(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))
+        return {};
 
     if (!QDir().mkpath(m_folder))
-        return translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
-            .arg(shownFolder(m_folder));
+        return {translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
+                    .arg(shownFolder(m_folder)),
+                false};
+    for (const QString& partial : std::as_const(listed.stalePartials))
+        QFile::remove(partial);
+
     const QDateTime made = nextCopyTime();
-    const QString id = key + u'-' + made.toString(QLatin1String(kTimeFormat)) + u'-'
-                       + QString::number(QRandomGenerator::global()->bounded(0x10000), 16)
-                             .rightJustified(4, u'0');
+    const Entry entry{key + u'-' + made.toString(QLatin1String(kTimeFormat)) + QStringLiteral("-s")
+                          + QString::number(listed.lastNumber + 1) + u'-'
+                          + QString::number(bytes.size()),
+                      listed.lastNumber + 1, made, bytes.size()};
+    const bool sourceKnown
+        = listed.sourceRecords.contains(key) && sourceOfKey(key, listed) == source;
+    if (std::optional<QString> failure = write(entry.id, key, source, bytes, path, sourceKnown))
+        return {std::move(failure), false};
+    if (kept)
+        kept();
+    if (stepAllowed(Step::Prune))
+        prune(listed, entry);
+    return {std::nullopt, true};
+}
+
+std::optional<QString> BackupStore::write(const QString& id, const QString& key,
+                                          const QString& source, QByteArrayView bytes,
+                                          const QString& path, bool sourceKnown)
+{
     const QDir folder(m_folder);
-    if (const std::optional<FileFailure> failure
-        = replaceFile(folder.filePath(id + QLatin1String(kCopySuffix)), bytes)) {
-        removeCopy(folder, id);
-        return writeFailureReason(*failure, m_folder);
+    const QString copy = folder.filePath(id + QLatin1String(kCopySuffix));
+    const QString partial = copy + QLatin1String(kPartialSuffix);
+    const QString record = folder.filePath(key + QLatin1String(kSourceSuffix));
+    const QString partialRecord = record + QLatin1String(kPartialSuffix);
+    // A stop here, as a crash would, leaves what the steps before did.
+    const auto stopped = [] {
+        return std::optional<QString>(
+            translated(QT_TRANSLATE_NOOP("BackupStore", "it was stopped before it was whole")));
+    };
+
+    if (!stepAllowed(Step::WriteBytes))
+        return stopped();
+    if (std::optional<QString> failure = writePartial(partial, bytes, path, m_folder))
+        return failure;
+    if (!sourceKnown) {
+        if (std::optional<QString> failure
+            = writePartial(partialRecord, source.toUtf8(), {}, m_folder)) {
+            QFile::remove(partial);
+            return failure;
+        }
     }
-    const QJsonObject facts{{QStringLiteral("source"), source},
-                            {QStringLiteral("made"), made.toString(Qt::ISODateWithMs)},
-                            {QStringLiteral("size"), bytes.size()}};
-    if (const std::optional<FileFailure> failure
-        = replaceFile(folder.filePath(id + QLatin1String(kFactsSuffix)),
-                      QJsonDocument(facts).toJson(QJsonDocument::Compact))) {
-        removeCopy(folder, id);
-        return writeFailureReason(*failure, m_folder);
+    if (!stepAllowed(Step::PutInPlace))
+        return stopped();
+    // Where the copy came from first: a copy is listed only with it.
+    if ((!sourceKnown && !renameOver(partialRecord, record)) || !QFile::rename(partial, copy)) {
+        QFile::remove(partial);
+        QFile::remove(partialRecord);
+        return unwritableReason(m_folder);
     }
-    prune(id);
+    if (!stepAllowed(Step::FlushFolder))
+        return stopped();
+    flushFolder(m_folder);
     return std::nullopt;
 }
 
 bool BackupStore::holdsCopyOf(const QString& path) const
 {
+    settle();
     const QString key = keyOf(sourceOf(path));
-    const std::vector<Entry> kept = entries();
-    return std::any_of(kept.cbegin(), kept.cend(),
+    const Scan listed = scan();
+    return std::any_of(listed.copies.cbegin(), listed.copies.cend(),
                        [&key](const Entry& entry) { return entry.id.startsWith(key); });
 }
 
-std::vector<BackupStore::Entry> BackupStore::entries() const
+BackupStore::Scan BackupStore::scan() const
 {
-    const QDir folder(m_folder);
-    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-    std::set<QString> facts;
-    for (const QFileInfo& file : files) {
-        if (file.fileName().endsWith(QLatin1String(kFactsSuffix)))
-            facts.insert(file.completeBaseName());
+    Scan listed;
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kPartialAgeSeconds);
+    QDirIterator files(m_folder, QDir::Files | QDir::Hidden);
+    while (files.hasNext()) {
+        files.next();
+        const QString name = files.fileName();
+        if (name.endsWith(QLatin1String(kPartialSuffix))) {
+            if (QFileInfo(files.filePath()).lastModified() < staleBefore)
+                listed.stalePartials.append(files.filePath());
+            continue;
+        }
+        if (name.endsWith(QLatin1String(kSourceSuffix))) {
+            listed.sourceRecords.insert(name.chopped(int(std::strlen(kSourceSuffix))));
+            continue;
+        }
+        if (name.endsWith(QLatin1String(kFactsSuffix))) {
+            listed.facts.insert(name.chopped(int(std::strlen(kFactsSuffix))));
+            continue;
+        }
+        if (!name.endsWith(QLatin1String(kCopySuffix)))
+            continue;
+        const QStringView id = QStringView(name).chopped(qsizetype(std::strlen(kCopySuffix)));
+        if (id.size() <= kNumberAt || id.at(kKeyLength) != u'-' || id.at(kNumberAt - 1) != u'-'
+            || !isHex(id.first(kKeyLength)))
+            continue;
+        const QDateTime made = timeInName(id.sliced(kKeyLength + 1, kTimeLength));
+        const QStringView tail = id.sliced(kNumberAt);
+        Entry entry{id.toString(), 0, made, 0};
+        if (tail.startsWith(u's')) {
+            // "s<number>-<size>": the size in the name spares a look at
+            // each copy's file.
+            const qsizetype dash = tail.indexOf(u'-');
+            const qint64 number = dash > 1 ? digitsValue(tail.sliced(1, dash - 1)) : -1;
+            const qint64 size = dash > 1 ? digitsValue(tail.sliced(dash + 1)) : -1;
+            if (number <= 0 || size < 0)
+                continue;
+            entry.number = quint64(number);
+            entry.size = size;
+            listed.lastNumber = std::max(listed.lastNumber, entry.number);
+        } else if (tail.size() == 4 && isHex(tail)) {
+            entry.size = QFileInfo(files.filePath()).size();
+        } else {
+            continue;
+        }
+        if (made.isValid())
+            listed.copies.push_back(std::move(entry));
     }
-    std::vector<Entry> found;
-    for (const QFileInfo& file : files) {
-        if (file.fileName().endsWith(QLatin1String(kCopySuffix))
-            && facts.contains(file.completeBaseName()))
-            found.push_back({file.completeBaseName(), file.size()});
-    }
-    // The name's time follows the key of the source.
-    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-        return QStringView(a.id).sliced(kKeyLength) < QStringView(b.id).sliced(kKeyLength);
+    // In the order they were made: by their numbers, and those of earlier
+    // versions, unnumbered, before them by the times in their names.
+    std::sort(listed.copies.begin(), listed.copies.end(), [](const Entry& a, const Entry& b) {
+        if (a.number != b.number)
+            return a.number < b.number;
+        return a.made != b.made ? a.made < b.made : a.id < b.id;
     });
-    return found;
+    return listed;
 }
 
-void BackupStore::prune(const QString& keepId) const
+std::optional<QString> BackupStore::sourceOfKey(const QString& key, const Scan& scan) const
 {
     const QDir folder(m_folder);
-    std::vector<Entry> kept = entries();
-    std::map<QString, int> left; // copies of each file not yet counted, newest last
+    const auto ofThisKey = [&key](const QString& source) {
+        return !source.isEmpty() && QDir::isAbsolutePath(source) && keyOf(source) == key;
+    };
+    if (scan.sourceRecords.contains(key)) {
+        QFile record(folder.filePath(key + QLatin1String(kSourceSuffix)));
+        if (record.open(QIODevice::ReadOnly)) {
+            const QString source = QString::fromUtf8(record.readAll());
+            if (ofThisKey(source))
+                return source;
+        }
+    }
+    // Copies of an earlier version each say where they came from: one that
+    // still reads is enough for all of the key's.
+    for (auto id = scan.facts.lower_bound(key); id != scan.facts.end() && id->startsWith(key);
+         ++id) {
+        QFile facts(folder.filePath(*id + QLatin1String(kFactsSuffix)));
+        if (!facts.open(QIODevice::ReadOnly))
+            continue;
+        const QString source
+            = QJsonDocument::fromJson(facts.readAll()).object().value(u"source").toString();
+        if (ofThisKey(source))
+            return source;
+    }
+    return std::nullopt;
+}
+
+void BackupStore::prune(const Scan& scan, const Entry& made) const
+{
+    const QDir folder(m_folder);
+    std::vector<Entry> kept = scan.copies;
+    kept.push_back(made);
+    std::map<QString, int> left; // copies of each file not yet counted
     for (const Entry& entry : kept)
         ++left[entry.id.left(kKeyLength)];
     qint64 total = 0;
     for (const Entry& entry : kept)
         total += entry.size;
 
-    std::vector<Entry> staying;
+    const auto remove = [&](const Entry& entry) {
+        // The copy last: while it is there, its facts still list it.
+        QFile::remove(folder.filePath(entry.id + QLatin1String(kFactsSuffix)));
+        QFile::remove(folder.filePath(entry.id + QLatin1String(kCopySuffix)));
+        total -= entry.size;
+    };
+    std::map<QString, int> staying = left;
+    std::vector<Entry> notTooMany;
     for (const Entry& entry : kept) {
-        int& count = left[entry.id.left(kKeyLength)];
+        const QString key = entry.id.left(kKeyLength);
+        int& count = left[key];
         const bool tooMany = count > m_copiesPerFile;
         --count;
-        if (tooMany && entry.id != keepId) {
-            removeCopy(folder, entry.id);
-            total -= entry.size;
+        if (tooMany && entry.id != made.id) {
+            remove(entry);
+            --staying[key];
         } else {
-            staying.push_back(entry);
+            notTooMany.push_back(entry);
         }
     }
-    for (const Entry& entry : staying) {
+    for (const Entry& entry : notTooMany) {
         if (total <= m_mostBytes)
             break;
-        if (entry.id == keepId)
+        if (entry.id == made.id)
             continue;
-        removeCopy(folder, entry.id);
-        total -= entry.size;
+        remove(entry);
+        --staying[entry.id.left(kKeyLength)];
+    }
+    // A source none of whose copies is left needs no record.
+    for (const auto& [key, count] : staying) {
+        if (count == 0)
+            QFile::remove(folder.filePath(key + QLatin1String(kSourceSuffix)));
     }
 }
 
-std::vector<BackupCopy> BackupStore::copies() const
+CopyList BackupStore::list() const
 {
-    const QDir folder(m_folder);
-    std::vector<BackupCopy> listed;
-    const std::vector<Entry> kept = entries();
-    listed.reserve(kept.size());
-    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
-        QFile file(folder.filePath(entry->id + QLatin1String(kFactsSuffix)));
-        if (!file.open(QIODevice::ReadOnly))
+    settle();
+    const Scan listed = scan();
+    CopyList result;
+    result.copies.reserve(listed.copies.size());
+    std::map<QString, std::optional<QString>> sources;
+    for (auto entry = listed.copies.rbegin(); entry != listed.copies.rend(); ++entry) {
+        const QString key = entry->id.left(kKeyLength);
+        auto known = sources.find(key);
+        if (known == sources.end())
+            known = sources.emplace(key, sourceOfKey(key, listed)).first;
+        if (!known->second) {
+            ++result.unlisted;
             continue;
-        const QJsonObject facts = QJsonDocument::fromJson(file.readAll()).object();
-        BackupCopy copy{entry->id, facts.value(QStringLiteral("source")).toString(),
-                        QDateTime::fromString(facts.value(QStringLiteral("made")).toString(),
-                                              Qt::ISODateWithMs),
-                        entry->size};
-        if (!copy.source.isEmpty() && copy.made.isValid())
-            listed.push_back(std::move(copy));
+        }
+        result.copies.push_back({entry->id, *known->second, entry->made, entry->size});
     }
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const BackupCopy& a, const BackupCopy& b) { return a.made > b.made; });
-    return listed;
+    return result;
 }
+
+std::vector<BackupCopy> BackupStore::copies() const { return list().copies; }
 
 ReadResult BackupStore::bytesOf(const BackupCopy& copy) const
 {
+    settle();
     // A copy once kept is read whole, whatever the store now takes.
     return readConfigFile(QDir(m_folder).filePath(copy.id + QLatin1String(kCopySuffix)),
                           std::max(m_mostBytes, kMostBytes), kMostLineEnds);
+}
+
+CopyStart BackupStore::startOf(const BackupCopy& copy, qint64 most) const
+{
+    settle();
+    QFile file(QDir(m_folder).filePath(copy.id + QLatin1String(kCopySuffix)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, false, FileFailure::CannotOpen};
+    CopyStart start;
+    start.bytes = file.read(most);
+    start.cut = file.size() > start.bytes.size();
+    if (file.error() != QFileDevice::NoError)
+        start.failure = FileFailure::CannotOpen;
+    return start;
+}
+
+int BackupStore::addListener(std::function<void()> told)
+{
+    m_listeners.emplace_back(++m_lastListener, std::move(told));
+    return m_lastListener;
+}
+
+void BackupStore::removeListener(int listener)
+{
+    std::erase_if(m_listeners, [listener](const auto& entry) { return entry.first == listener; });
 }
 
 QString noCopyQuestionText(const QString& path, const QString& reason)

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace bindsmith {
@@ -22,22 +24,95 @@ struct BackupCopy {
     qint64 size = 0;
 };
 
+// The copies a store lists, and how many copies it holds that it cannot list
+// because where they came from is recorded nowhere any more (a side file
+// removed or damaged by hand).
+struct CopyList {
+    std::vector<BackupCopy> copies; // the newest first
+    int unlisted = 0;
+};
+
+// The start of a copy's bytes, for a look at a copy too large to show whole.
+struct CopyStart {
+    QByteArray bytes;
+    bool cut = false; // the copy holds more than these bytes
+    std::optional<FileFailure> failure;
+};
+
+class BackupStore;
+
+// What keeping a copy came to: nothing, or why no copy could be kept; and
+// whether a copy was made.
+struct KeepOutcome {
+    std::optional<QString> reason;
+    bool made = false;
+};
+
+// A copy being kept on a thread of its own (BackupStore::keepAside), while
+// the caller writes the file's new bytes beside it.
+class PendingCopy final {
+public:
+    PendingCopy(PendingCopy&&) = default;
+    PendingCopy& operator=(PendingCopy&&) = delete;
+    PendingCopy(const PendingCopy&) = delete;
+    PendingCopy& operator=(const PendingCopy&) = delete;
+    // Waits for the copy, which must not outlive the store.
+    ~PendingCopy() { wait(); }
+
+    // Waits until the copy is on the disk; nothing when it is kept (or none
+    // was needed), else why no copy could be kept. The store's listeners are
+    // told here, on the thread that waits.
+    std::optional<QString> wait();
+
+private:
+    friend class BackupStore;
+    PendingCopy(BackupStore& store, std::future<KeepOutcome> outcome)
+        : m_store(&store)
+        , m_outcome(std::move(outcome))
+    {
+    }
+
+    BackupStore* m_store;
+    std::future<KeepOutcome> m_outcome;
+    std::optional<std::optional<QString>> m_reason; // once waited for
+};
+
 // The copies of the files the program replaces, kept in a folder of the
 // program's own data: before a file that exists is replaced or changed, the
 // bytes it held are kept there with where they came from and when, so that
 // any replace can be undone.
 //
-// Each copy is two files: `<key>-<time>-<tag>.copy`, the bytes, and beside
-// it `.json`, where it came from, when and its size, written after the bytes
-// so that a copy cut off half-way is never listed. The key stands for the
-// source's path, so the copies of one file are found by their names alone.
+// Each copy is one file, `<key>-<time>-s<number>-<size>.copy`: the key
+// stands for the source's path, the time is when the copy was made (UTC), the
+// number counts the copies in the order they were made, whatever the clock
+// said, and the size is the copy's, so that the copies list from their names
+// alone. Where the copies of one source came from is
+// written once, in `<key>.source`. A copy is written under a name of its own
+// and flushed, then renamed into place and the folder flushed once, so that
+// a copy cut off half-way is never listed. Copies kept by earlier versions
+// (`<key>-<time>-<tag>.copy` with a `.json` beside each) are listed and put
+// back as well, older than any copy numbered.
 class BackupStore final {
 public:
     static constexpr int kCopiesPerFile = 50;
     static constexpr qint64 kMostBytes = qint64{50} * 1024 * 1024;
 
+    // The steps of keeping a copy, in their order.
+    enum class Step {
+        WriteBytes, // the copy, and where it came from, under names of their own
+        PutInPlace, // renamed to their names
+        FlushFolder,
+        Prune, // the oldest copies go
+    };
+    // Told of each step before it is taken; false stops the keeping there,
+    // as a crash would: nothing after it is done, nothing before it undone.
+    using StepWatch = std::function<bool(Step)>;
+
     explicit BackupStore(QString folder, int copiesPerFile = kCopiesPerFile,
                          qint64 mostBytes = kMostBytes);
+    ~BackupStore();
+    BackupStore(const BackupStore&) = delete;
+    BackupStore& operator=(const BackupStore&) = delete;
 
     // <programDataFolder()>/backups: $XDG_DATA_HOME/bindsmith/backups on
     // Linux, %APPDATA%\bindsmith\backups on Windows.
@@ -55,27 +130,65 @@ public:
     std::optional<QString> keep(const QString& path);
     // The same with the file's bytes as the caller has just read them.
     std::optional<QString> keep(const QString& path, QByteArrayView bytes);
+    // keep(path) on a thread of its own; nothing else may be asked of the
+    // store until the copy is waited for.
+    [[nodiscard]] PendingCopy keepAside(const QString& path);
 
     // Whether any copy of the file at the path is kept.
     bool holdsCopyOf(const QString& path) const;
 
     // Every copy kept, the newest first.
     std::vector<BackupCopy> copies() const;
+    // The same, with the count of copies that cannot be listed.
+    CopyList list() const;
     // The bytes of a copy.
     ReadResult bytesOf(const BackupCopy& copy) const;
+    // At most `most` of the copy's first bytes.
+    CopyStart startOf(const BackupCopy& copy, qint64 most) const;
+
+    // Calls `told` after each copy kept, until the listener is removed by the
+    // number this gives.
+    int addListener(std::function<void()> told);
+    void removeListener(int listener);
+
+    // For tests: the steps of keeping a copy, one by one.
+    void watchSteps(StepWatch watch) { m_watch = std::move(watch); }
 
 private:
+    friend class PendingCopy;
+    // `kept` is called once the copy is on the disk, before the oldest go.
+    KeepOutcome keepFile(const QString& path, const std::function<void()>& kept);
+    KeepOutcome keepBytes(const QString& path, QByteArrayView bytes,
+                          const std::function<void()>& kept);
+    PendingCopy keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping);
+    // Waits for the oldest copies to go after a copy kept aside.
+    void settle() const;
+    void tellListeners() const;
+
     struct Entry {
         QString id;
+        quint64 number = 0; // 0 for a copy of an earlier version
+        QDateTime made;
         qint64 size = 0;
     };
-    // The complete copies in the folder, oldest first.
-    std::vector<Entry> entries() const;
-    void prune(const QString& keepId) const;
+    struct Scan;
+    // The folder's files, listed once: the copies oldest first.
+    Scan scan() const;
+    // Where the copies of the key came from, or nothing when no record of it
+    // can be read.
+    std::optional<QString> sourceOfKey(const QString& key, const Scan& scan) const;
+    bool stepAllowed(Step step) const { return !m_watch || m_watch(step); }
+    void prune(const Scan& scan, const Entry& made) const;
+    std::optional<QString> write(const QString& id, const QString& key, const QString& source,
+                                 QByteArrayView bytes, const QString& path, bool sourceKnown);
 
     QString m_folder;
     int m_copiesPerFile;
     qint64 m_mostBytes;
+    StepWatch m_watch;
+    std::vector<std::pair<int, std::function<void()>>> m_listeners;
+    int m_lastListener = 0;
+    mutable std::future<void> m_tidying; // a copy kept aside, until its pruning ends
 };
 
 // The player's answer when no copy of a file could be kept: true to replace

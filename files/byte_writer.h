@@ -16,4 +16,8 @@ using ByteWriter = std::function<bool(QIODevice& file, QByteArrayView bytes)>;
 // The file system's writer.
 bool writeBytes(QIODevice& file, QByteArrayView bytes);
 
+// Called when a file's new bytes are written, before they replace the old
+// ones; false keeps the old file.
+using BeforeReplacing = std::function<bool()>;
+
 } // namespace bindsmith

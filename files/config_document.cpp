@@ -29,11 +29,12 @@ std::optional<FileFailure> ConfigDocument::open(const QString& path, const TextS
     return std::nullopt;
 }
 
-std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextSource& text)
+std::optional<FileFailure> ConfigDocument::save(const QString& path, const TextSource& text,
+                                                const BeforeReplacing& beforeReplacing)
 {
     try {
         m_bytes.update(text(), m_encoding);
-        return writeConfigFile(path, m_bytes.bytes(), m_writeBytes);
+        return writeConfigFile(path, m_bytes.bytes(), m_writeBytes, beforeReplacing);
     } catch (const std::bad_alloc&) {
         // The bytes never reached the file; pieces half encoded are not kept.
         m_bytes.clear();

@@ -33,7 +33,9 @@ public:
 
     // Writes the editor's text as the whole file at the path, in the
     // document's encoding: the file's own bytes while the text is unchanged.
-    std::optional<FileFailure> save(const QString& path, const TextSource& text);
+    // `beforeReplacing` as writeConfigFile() takes it.
+    std::optional<FileFailure> save(const QString& path, const TextSource& text,
+                                    const BeforeReplacing& beforeReplacing = {});
 
     // The bytes save() would write now for the editor's text.
     QByteArray bytes(const TextSource& text);

@@ -151,7 +151,8 @@ ReadResult readConfigFile(const QString& path, qint64 capacity, qint64 lineCapac
 }
 
 std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView bytes,
-                                           const ByteWriter& writer)
+                                           const ByteWriter& writer,
+                                           const BeforeReplacing& beforeReplacing)
 {
 #ifdef Q_OS_WIN
     // Windows would write another file than the one named ("name." as
@@ -159,8 +160,11 @@ std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView b
     if (!windowsTakesFileName(QFileInfo(path).fileName()))
         return FileFailure::CannotCreate;
 #endif
-    return isSpecialFile(path) ? writeInPlace(path, bytes, writer)
-                               : replaceFile(path, bytes, writer);
+    if (!isSpecialFile(path))
+        return replaceFile(path, bytes, writer, beforeReplacing);
+    if (beforeReplacing && !beforeReplacing())
+        return FileFailure::CannotCreate;
+    return writeInPlace(path, bytes, writer);
 }
 
 } // namespace bindsmith

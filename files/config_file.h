@@ -50,7 +50,10 @@ ReadResult readConfigFile(const QString& path, qint64 capacity = kEditorCapacity
 // or a crash leaves the old file whole. A pipe or device is written in place,
 // opened without waiting for a reader: CannotCreate for a pipe nobody reads,
 // WriteError for a reader that goes or stalls past DeviceFile's time limit.
+// `beforeReplacing` as replaceFile() takes it; a pipe or device is written
+// only once it answers true.
 std::optional<FileFailure> writeConfigFile(const QString& path, QByteArrayView bytes,
-                                           const ByteWriter& writer = writeBytes);
+                                           const ByteWriter& writer = writeBytes,
+                                           const BeforeReplacing& beforeReplacing = {});
 
 } // namespace bindsmith

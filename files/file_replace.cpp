@@ -1,6 +1,7 @@
 #include "file_replace.h"
 
 #include "config_file.h"
+#include "durable_file.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,22 +48,6 @@ bool isLeftoverName(const QString& candidate, const QString& fileName)
     return true;
 }
 
-// Flushes the folder's list of names to the disk: the rename that put the new
-// file in place is kept only once the folder is written.
-void syncFolder([[maybe_unused]] const QString& folder)
-{
-#ifdef Q_OS_UNIX
-    const int fd
-        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // The new file is in place whatever this answers; a folder that cannot
-    // be flushed (some file systems refuse) is not a failed save.
-    ::fsync(fd);
-    ::close(fd);
-#endif
-}
-
 // The system's words for a full disk, as the toolkit gives them in a file's
 // errorString() when a write fails so.
 bool saysDiskIsFull(const QString& errorString)
@@ -90,20 +75,23 @@ FileFailure writeFailureOf(const QFileDevice& file, const QString& path, qint64 
 
 std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
                                           const ByteWriter& writer,
-                                          const std::optional<FileAsRead>& asRead);
+                                          const std::optional<FileAsRead>& asRead,
+                                          const BeforeReplacing& beforeReplacing);
 
 } // namespace
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
-                                       const ByteWriter& writer)
+                                       const ByteWriter& writer,
+                                       const BeforeReplacing& beforeReplacing)
 {
-    return replaceChecked(path, bytes, writer, std::nullopt);
+    return replaceChecked(path, bytes, writer, std::nullopt, beforeReplacing);
 }
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
-                                       const ByteWriter& writer, const FileAsRead& asRead)
+                                       const ByteWriter& writer, const FileAsRead& asRead,
+                                       const BeforeReplacing& beforeReplacing)
 {
-    return replaceChecked(path, bytes, writer, asRead);
+    return replaceChecked(path, bytes, writer, asRead, beforeReplacing);
 }
 
 bool isAsRead(const QString& path, const FileAsRead& asRead)
@@ -122,7 +110,8 @@ namespace {
 
 std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
                                           const ByteWriter& writer,
-                                          const std::optional<FileAsRead>& asRead)
+                                          const std::optional<FileAsRead>& asRead,
+                                          const BeforeReplacing& beforeReplacing)
 {
     QSaveFile file(path);
     // QSaveFile falls back only when the folder refuses the temporary file
@@ -145,6 +134,19 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
         file.cancelWriting();
         return failure;
     }
+    if (beforeReplacing) {
+        // Flushed now, while what the caller waits for is written too.
+        if (!flushToDisk(file)) {
+            file.cancelWriting();
+            return FileFailure::WriteError;
+        }
+        if (!beforeReplacing()) {
+            file.cancelWriting();
+            return FileFailure::CannotCreate;
+        }
+    }
+    // Looked at last, after the copy too: another program may have changed
+    // the file meanwhile.
     if (asRead && !isAsRead(path, *asRead)) {
         file.cancelWriting();
         return FileFailure::ChangedMeanwhile;
@@ -158,7 +160,7 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
     // The file written is the link's target when the path is a link.
     const QString written = QFileInfo(path).canonicalFilePath();
     if (!written.isEmpty()) {
-        syncFolder(QFileInfo(written).absolutePath());
+        flushFolder(QFileInfo(written).absolutePath());
         removeSaveLeftovers(written, QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds));
     }
     return std::nullopt;

@@ -26,8 +26,14 @@ namespace bindsmith {
 //
 // After a save, temporary files that earlier saves of the same file left
 // behind when they were cut off are removed (see removeSaveLeftovers).
+//
+// `beforeReplacing`, when given, is called once the new bytes are all on the
+// disk beside the file, before they take its place: what must be on the disk
+// first (a copy of the old file) may be written meanwhile. False leaves the
+// old file as it was, and gives CannotCreate.
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
-                                       const ByteWriter& writer = writeBytes);
+                                       const ByteWriter& writer = writeBytes,
+                                       const BeforeReplacing& beforeReplacing = {});
 
 // What the file is to hold still when the new bytes take its place: the bytes
 // it held when it was read, or no file at all.
@@ -41,7 +47,8 @@ struct FileAsRead {
 // last thing before they take its place), ChangedMeanwhile and nothing
 // changes.
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
-                                       const ByteWriter& writer, const FileAsRead& asRead);
+                                       const ByteWriter& writer, const FileAsRead& asRead,
+                                       const BeforeReplacing& beforeReplacing = {});
 
 // Whether the file at the path holds just what it held when it was read.
 bool isAsRead(const QString& path, const FileAsRead& asRead);

@@ -122,17 +122,36 @@ StartupConfig::Current StartupConfig::read() const
     return {true, std::move(read.bytes), read.failure};
 }
 
-std::optional<FileFailure> StartupConfig::write(QByteArrayView bytes, bool remove,
-                                                const Current& current) const
+StartupConfig::Change StartupConfig::write(QByteArrayView bytes, bool remove,
+                                           const Current& current, PendingCopy& copy,
+                                           const NoCopyQuestion& ask) const
 {
+    using Outcome = Change::Outcome;
     const FileAsRead asRead{current.exists, current.bytes};
+    bool declined = false;
+    const auto copyKept = [&] {
+        const std::optional<QString> reason = copy.wait();
+        declined = reason && !ask(filePath(), *reason);
+        return !declined;
+    };
+    std::optional<FileFailure> failure;
     if (remove) {
-        if (!isAsRead(filePath(), asRead))
-            return FileFailure::ChangedMeanwhile;
-        return QFile::remove(filePath()) ? std::nullopt
-                                         : std::optional<FileFailure>(FileFailure::CannotCreate);
+        if (copyKept()) {
+            if (!isAsRead(filePath(), asRead))
+                failure = FileFailure::ChangedMeanwhile;
+            else if (!QFile::remove(filePath()))
+                failure = FileFailure::CannotCreate;
+        }
+    } else {
+        // The new bytes are written beside the file while its copy is kept,
+        // and take its place only while it holds what was read.
+        failure = replaceFile(filePath(), bytes, m_writer, asRead, copyKept);
     }
-    return replaceFile(filePath(), bytes, m_writer, asRead);
+    if (declined)
+        return {Outcome::Declined, std::nullopt};
+    if (failure)
+        return {Outcome::Failed, failure};
+    return {Outcome::Written, std::nullopt};
 }
 
 StartupConfig::Change StartupConfig::tick(const QByteArray& scriptFile, const NoCopyQuestion& ask)
@@ -181,16 +200,12 @@ StartupConfig::Change StartupConfig::tickOnce(const QByteArray& scriptFile,
             return {Outcome::Declined, std::nullopt};
         m_gameConfigKept = true;
     }
-    if (current.exists) {
-        if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
-            reason && !ask(filePath(), *reason))
-            return {Outcome::Declined, std::nullopt};
-    }
+    // Kept from the file as it is on the disk (a file not there yet has
+    // nothing to keep); the bytes read are appended to where they lie.
+    PendingCopy copy = m_backups.keepAside(filePath());
     QByteArray written = current.bytes;
     written.append(added.data(), static_cast<qsizetype>(added.size()));
-    if (const std::optional<FileFailure> failure = write(written, false, current))
-        return {Outcome::Failed, failure};
-    return {Outcome::Written, std::nullopt};
+    return write(written, false, current, copy, ask);
 }
 
 StartupConfig::Change StartupConfig::untickOnce(const QByteArray& scriptFile,
@@ -205,13 +220,8 @@ StartupConfig::Change StartupConfig::untickOnce(const QByteArray& scriptFile,
     const StartupRemoval removal = withoutStartupLines(viewOf(current.bytes), viewOf(scriptFile));
     if (!removal.madeByTicking && viewOf(current.bytes) == removal.file)
         return {Outcome::Unchanged, std::nullopt};
-    if (const std::optional<QString> reason = m_backups.keep(filePath(), current.bytes);
-        reason && !ask(filePath(), *reason))
-        return {Outcome::Declined, std::nullopt};
-    if (const std::optional<FileFailure> failure
-        = write(bytesOf(removal.file), removal.madeByTicking, current))
-        return {Outcome::Failed, failure};
-    return {Outcome::Written, std::nullopt};
+    PendingCopy copy = m_backups.keepAside(filePath());
+    return write(bytesOf(removal.file), removal.madeByTicking, current, copy, ask);
 }
 
 } // namespace bindsmith

@@ -74,10 +74,11 @@ private:
     // too writes only into the folder) or nowhere, a file marked read-only,
     // one larger than a copy may be (TooLarge).
     Current read() const;
-    // Writes the file's new bytes, or removes it, while it is as `current`
-    // was read.
-    std::optional<FileFailure> write(QByteArrayView bytes, bool remove,
-                                     const Current& current) const;
+    // Writes the file's new bytes, or removes it, once the copy of its old
+    // bytes is kept (asking when none could be) and while it is as `current`
+    // was read; Declined when the player said No.
+    Change write(QByteArrayView bytes, bool remove, const Current& current, PendingCopy& copy,
+                 const NoCopyQuestion& ask) const;
     Change tickOnce(const QByteArray& scriptFile, const NoCopyQuestion& ask);
     Change untickOnce(const QByteArray& scriptFile, const NoCopyQuestion& ask);
 

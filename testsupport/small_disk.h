@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
@@ -24,22 +25,25 @@
 
 namespace bindsmith::testing {
 
-// A file system of its own, small, mounted on a temporary folder for as long
-// as this lives: a tmpfs on Linux when the test runs as root. Elsewhere, or
-// when mounting is refused, it is not mounted and skipReason() says why.
+// A file system of its own, small, mounted for as long as this lives: a
+// tmpfs on Linux when the test runs as root, on a temporary folder of its own
+// or on the folder given, which must exist (a store's folder that alone is to
+// be full). Elsewhere, or when mounting is refused, it is not mounted and
+// skipReason() says why.
 class SmallDisk final {
 public:
     static constexpr qint64 kSize = 1024 * 1024;
 
-    SmallDisk()
+    explicit SmallDisk(qint64 size = kSize, const QString& on = {})
+        : m_folder(on.isEmpty() ? m_own.path() : on)
     {
 #ifdef Q_OS_LINUX
-        if (!m_folder.isValid()) {
+        if (on.isEmpty() && !m_own.isValid()) {
             m_skipReason = QStringLiteral("no temporary folder to mount on");
             return;
         }
-        const QByteArray options = "size=" + QByteArray::number(kSize);
-        if (::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0,
+        const QByteArray options = "size=" + QByteArray::number(size);
+        if (::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0,
                     options.constData())
             != 0) {
             m_skipReason = QStringLiteral("a tmpfs cannot be mounted here (%1): run the test as "
@@ -49,6 +53,7 @@ public:
         }
         m_mounted = true;
 #else
+        Q_UNUSED(size);
         m_skipReason = QStringLiteral("a small file system is mounted only on Linux");
 #endif
     }
@@ -57,7 +62,7 @@ public:
 #ifdef Q_OS_LINUX
         // Lazily: a file a failed test left open keeps no mount behind.
         if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 #endif
     }
     SmallDisk(const SmallDisk&) = delete;
@@ -65,8 +70,8 @@ public:
 
     bool isMounted() const { return m_mounted; }
     QString skipReason() const { return m_skipReason; }
-    QString path() const { return m_folder.path(); }
-    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+    QString path() const { return m_folder; }
+    QString filePath(const QString& name) const { return QDir(m_folder).filePath(name); }
 
     // Fills the room left with a file of its own, so that the next write
     // into the file system fails for want of space; true when it is full.
@@ -90,8 +95,12 @@ public:
 #endif
     }
 
+    // Makes room again.
+    void empty() const { QFile::remove(filePath(QStringLiteral(".filler"))); }
+
 private:
-    QTemporaryDir m_folder;
+    QTemporaryDir m_own;
+    QString m_folder;
     bool m_mounted = false;
     QString m_skipReason;
 };

@@ -46,6 +46,10 @@
         <source>No copy of %1 could be kept (%2). Replace it anyway?</source>
         <translation>Не удалось сохранить копию %1 (%2). Всё равно заменить его?</translation>
     </message>
+    <message>
+        <source>it was stopped before it was whole</source>
+        <translation>её запись прервалась, не дойдя до конца</translation>
+    </message>
 </context>
 <context>
     <name>CheckScript</name>
@@ -1904,6 +1908,18 @@
     <message>
         <source>%1 is back as it was on %2. The file it replaced was kept as a copy first, so this too can be undone here.</source>
         <translation>%1 восстановлен таким, каким был %2. Заменённый файл сначала сохранён как копия, так что и это можно отменить здесь.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of this copy&apos;s %2 are shown. Restore puts back the whole copy.</source>
+        <translation>Показаны только первые %1 из %2 этой копии. «Восстановить» вернёт копию целиком.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copies that cannot be listed: %n. Where they came from is no longer recorded in %1.</source>
+        <translation>
+            <numerusform>%n копию нельзя показать: в %1 больше не записано, откуда она.</numerusform>
+            <numerusform>%n копии нельзя показать: в %1 больше не записано, откуда они.</numerusform>
+            <numerusform>%n копий нельзя показать: в %1 больше не записано, откуда они.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // the restore window.
 #include "file_fixtures.h"
 #include "gui_fixture.h"
+#include "small_disk.h"
 #include "startup_lines.h"
 
 #include <QAbstractItemModel>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -69,6 +71,12 @@ struct Game : bindsmith::testing::GuiFixture {
     }
 };
 
+// The id of the copy of the row, as the store names it.
+QString copyIdOf(const BackupStore& store, int row)
+{
+    return store.copies().at(std::size_t(row)).id;
+}
+
 QStringList rowOf(const QTreeWidget& list, int row)
 {
     QStringList texts;
@@ -97,6 +105,11 @@ private Q_SLOTS:
     void noCopyAsksBeforeSaving();
     void restoreWindowPutsACopyBack();
     void restoreWindowIsNamedAndReachable();
+    void aFullCopiesFolderAsksBeforeSaving();
+    void restoreWindowFollowsTheCopies();
+    void restoreWindowShowsTheStartOfALargeCopy();
+    void restoreWindowTellsOfCopiesItCannotList();
+    void restoreWindowRowsReadAsTheLocaleWritesThem();
 };
 
 void TestRunAtStart::fileMenuHoldsTheNewItems()
@@ -469,6 +482,190 @@ void TestRunAtStart::restoreWindowIsNamedAndReachable()
     // Shown again, it is the same window.
     QVERIFY(game.trigger(kRestore));
     QCOMPARE(&game.restoreWindow(), &window);
+}
+
+// With only the copies' folder full (a real full file system there), Save
+// asks before it replaces the file, and no copy of 0 bytes is listed.
+void TestRunAtStart::aFullCopiesFolderAsksBeforeSaving()
+{
+    for (const bool yes : {false, true}) {
+        Game game;
+        const SmallDisk disk(128 * 1024, game.backups.path());
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY(disk.fill());
+        game.prompts.answers.push_back(yes);
+        const QString script = game.saveOverAnOldScript(QByteArray(64 * 1024, 'x') + "\r\n");
+
+        QCOMPARE(game.prompts.questions.size(), 1);
+        QVERIFY2(game.prompts.questions[0].startsWith(QStringLiteral("No copy of ")
+                                                      + QDir::toNativeSeparators(script)),
+                 qPrintable(game.prompts.questions[0]));
+        QCOMPARE(readAll(script).startsWith("xxxx"), !yes);
+        QCOMPARE(game.prompts.messages.contains(
+                     QStringLiteral("Congratulions! Your config has been created!")),
+                 yes);
+        QVERIFY(BackupStore(game.backups.path()).copies().empty());
+
+        // Run at every game start asks too; No leaves userconfig.cfg as it is.
+        writeFile(game.userConfig(), "// the player's own\r\n");
+        game.prompts.questions.clear();
+        game.prompts.answers.push_back(false);
+        QVERIFY(game.trigger(kRunAtStart));
+        QCOMPARE(game.prompts.questions.size(), 1);
+        QCOMPARE(readAll(game.userConfig()), QByteArray("// the player's own\r\n"));
+        QVERIFY(!game.runAtStart().isChecked());
+    }
+}
+
+// The list is the store's as it is now: a copy kept while the window is open
+// shows at once, the copy chosen staying chosen; copies another run of the
+// program kept show when the window is chosen from the menu again.
+void TestRunAtStart::restoreWindowFollowsTheCopies()
+{
+    Game game;
+    QVERIFY(game.showMainWindow());
+    QVERIFY(game.trigger(kRestore));
+    QTreeWidget& list = game.copyList();
+    QCOMPARE(list.topLevelItemCount(), 0);
+
+    const QString script = game.saveOverAnOldScript("echo the old script\r\n");
+    QCOMPARE(list.topLevelItemCount(), 1);
+    const BackupStore store(game.backups.path());
+    const QString first = copyIdOf(store, 0);
+    writeFile(script, "echo changed\r\n");
+    game.mainWindow().Button7Click(); // saves over the changed file
+    QCOMPARE(list.topLevelItemCount(), 2);
+    // The first copy stays chosen, now on the second row.
+    QCOMPARE(list.indexOfTopLevelItem(list.currentItem()), 1);
+    QCOMPARE(copyIdOf(store, 1), first);
+    QCOMPARE(GuiFixture::findIn<QPlainTextEdit>(game.restoreWindow(), QStringLiteral("CopyText"))
+                 ->toPlainText(),
+             QStringLiteral("echo the old script\n"));
+
+    // Another run of the program keeps a copy of a file of its own.
+    BackupStore other(game.backups.path());
+    const QString elsewhere = game.path(QStringLiteral("elsewhere.cfg"));
+    writeFile(elsewhere, "echo elsewhere\r\n");
+    QCOMPARE(other.keep(elsewhere), std::nullopt);
+    QCOMPARE(list.topLevelItemCount(), 2);
+    game.mainWindow().activateWindow();
+    QTRY_VERIFY(game.mainWindow().isActiveWindow());
+    QVERIFY(game.trigger(kRestore));
+    QTRY_COMPARE(list.topLevelItemCount(), 3);
+    QCOMPARE(rowOf(list, 0)[0], QStringLiteral("elsewhere.cfg"));
+    QCOMPARE(copyIdOf(store, 2), first);
+    QCOMPARE(list.indexOfTopLevelItem(list.currentItem()), 2);
+}
+
+// A copy as large as the store takes is shown by its start, cut after a
+// whole line, and the window says so; Restore still puts all of it back.
+void TestRunAtStart::restoreWindowShowsTheStartOfALargeCopy()
+{
+    Game game;
+    const QByteArray line = "echo a line of a very large script\r\n";
+    QByteArray large;
+    large.reserve(BackupStore::kMostBytes);
+    while (large.size() + line.size() <= BackupStore::kMostBytes - 1024)
+        large += line;
+    const QString path = game.gameFile(QStringLiteral("large.cfg"));
+    writeFile(path, large);
+    QCOMPARE(BackupStore(game.backups.path()).keep(path), std::nullopt);
+    writeFile(path, "small now\r\n");
+
+    QVERIFY(game.trigger(kRestore));
+    const auto& text
+        = *GuiFixture::findIn<QPlainTextEdit>(game.restoreWindow(), QStringLiteral("CopyText"));
+    const QString shown = text.toPlainText();
+    QVERIFY(shown.size() <= TRestoreBackup::kMostShownBytes);
+    QVERIFY(shown.size() > TRestoreBackup::kMostShownBytes / 2);
+    QVERIFY(shown.endsWith(QStringLiteral("script\n")));
+    const auto& cut = *GuiFixture::findIn<QLabel>(game.restoreWindow(), QStringLiteral("CopyCut"));
+    QVERIFY(cut.isVisible());
+    QVERIFY2(cut.text().startsWith(QStringLiteral("Only the first ")), qPrintable(cut.text()));
+    QVERIFY(cut.text().contains(QLocale().formattedDataSize(large.size())));
+
+    game.prompts.answers.push_back(true);
+    QTest::mouseClick(
+        GuiFixture::findIn<QPushButton>(game.restoreWindow(), QStringLiteral("Restore")),
+        Qt::LeftButton);
+    QVERIFY(readAll(path) == large);
+    // The small file's copy, now chosen, is shown whole.
+    QCOMPARE(text.toPlainText(), QStringLiteral("small now\n"));
+    QVERIFY(!cut.isVisible());
+}
+
+// Copies whose source is recorded nowhere any more are not listed, and the
+// window says how many there are and where.
+void TestRunAtStart::restoreWindowTellsOfCopiesItCannotList()
+{
+    Game game;
+    game.saveOverAnOldScript("echo the old script\r\n");
+    for (const QString& record :
+         QDir(game.backups.path()).entryList({QStringLiteral("*.source")}, QDir::Files))
+        writeFile(QDir(game.backups.path()).filePath(record), "damaged");
+    QVERIFY(game.trigger(kRestore));
+    QCOMPARE(game.copyList().topLevelItemCount(), 0);
+    const auto& note
+        = *GuiFixture::findIn<QLabel>(game.restoreWindow(), QStringLiteral("Unlisted"));
+    QVERIFY(note.isVisible());
+    QVERIFY2(note.text().startsWith(QStringLiteral("Copies that cannot be listed: 1.")),
+             qPrintable(note.text()));
+    QVERIFY(note.text().contains(QDir::toNativeSeparators(game.backups.path())));
+}
+
+// Each row's time is the copy's local time as the locale writes it, on
+// either side of a change of the clocks, and each column is as wide as the
+// toolkit would make it for its texts.
+void TestRunAtStart::restoreWindowRowsReadAsTheLocaleWritesThem()
+{
+    // A zone whose clocks change twice a year, where the system takes the
+    // zone from TZ (Windows keeps its own).
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    const auto restoreZone = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+    });
+    Game game;
+    const QString path = game.gameFile(QStringLiteral("a.cfg"));
+    BackupStore store(game.backups.path());
+    for (int round = 0; round < 40; ++round) {
+        writeFile(path, QByteArray(round + 1, 'a'));
+        QCOMPARE(store.keep(path), std::nullopt);
+    }
+    // The copies' names moved to times a week apart through a year, and some
+    // minutes apart around each hour.
+    QDir folder(game.backups.path());
+    const QDateTime start(QDate(2026, 1, 3), QTime(0, 52, 0), Qt::UTC);
+    int week = 0;
+    for (const QString& name : folder.entryList({QStringLiteral("*.copy")}, QDir::Files)) {
+        const QDateTime made = start.addDays(7 * week).addSecs(60 * 7 * week);
+        ++week;
+        QVERIFY(folder.rename(name, name.left(17)
+                                        + made.toString(QStringLiteral("yyyyMMddTHHmmsszzz"))
+                                        + name.mid(35)));
+    }
+    QVERIFY(game.trigger(kRestore));
+    QTreeWidget& list = game.copyList();
+    const std::vector<BackupCopy> copies = store.copies();
+    QCOMPARE(list.topLevelItemCount(), int(copies.size()));
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        QCOMPARE(
+            rowOf(list, row)[2],
+            QLocale().toString(copies[std::size_t(row)].made.toLocalTime(), QLocale::ShortFormat));
+    QList<int> widths;
+    for (int column : {0, 2, 3})
+        widths.append(list.columnWidth(column));
+    QList<int> fitted;
+    for (int column : {0, 2, 3}) {
+        list.resizeColumnToContents(column);
+        fitted.append(list.columnWidth(column));
+    }
+    QCOMPARE(widths, fitted);
 }
 
 QTEST_MAIN(TestRunAtStart)

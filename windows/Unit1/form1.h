@@ -207,9 +207,6 @@ private:
 
     void openConfig(const QString& path);
     bool saveEditorTo(const QString& path);
-    // Keeps a copy of the file at the path before it is replaced, asking
-    // whether to go on when none can be kept; false for No.
-    bool keepCopyBeforeReplacing(const QString& path);
     // What Save into the game folder adds while the game runs.
     QString savedWhileGameRuns(const QString& name);
     void tickRunAtStart(const QString& name, const QByteArray& scriptFile);

@@ -2,12 +2,15 @@
 // Save config of the File menu, and the script named when the program starts.
 #include "form1.h"
 
+#include "no_copy_question.h"
+
 #include "config_document.h"
 #include "editor_line_cut.h"
 #include "editor_text_mirror.h"
 #include "file_failure.h"
 #include "game_folder.h"
 #include "game_process.h"
+#include "no_copy_question.h"
 #include "window_operations.h"
 
 #include <QFileInfo>
@@ -111,10 +114,20 @@ void TForm1::N4Click()
 
 bool TForm1::saveEditorTo(const QString& path)
 {
-    if (!keepCopyBeforeReplacing(path))
+    // The copy of the file is written while the new bytes are encoded and
+    // written beside it; they replace the file only once the copy is on the
+    // disk, or the player chose to go on without one.
+    PendingCopy copy = m_gameFolder.backups().keepAside(path);
+    bool declined = false;
+    const auto copyKept = [&] {
+        const std::optional<QString> reason = copy.wait();
+        declined = reason && !noCopyQuestionTo(m_prompts)(path, *reason);
+        return !declined;
+    };
+    const std::optional<FileFailure> failure = m_document->save(
+        path, [this] { return editorText().text(); }, copyKept);
+    if (declined)
         return false;
-    const std::optional<FileFailure> failure
-        = m_document->save(path, [this] { return editorText().text(); });
     if (failure)
         m_prompts.showError(failureText(*failure, path));
     return !failure;

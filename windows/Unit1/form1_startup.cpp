@@ -54,11 +54,6 @@ void TForm1::refreshRunAtStart()
     reloadNextStart();
 }
 
-bool TForm1::keepCopyBeforeReplacing(const QString& path)
-{
-    return keepCopyOrAsk(m_gameFolder.backups(), path, noCopyQuestionTo(m_prompts));
-}
-
 void TForm1::RunAtStart1Click()
 {
     // Looked for while the file is written; the answer is waited for only

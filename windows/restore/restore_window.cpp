@@ -7,16 +7,24 @@
 #include "no_copy_question.h"
 #include "window_operations.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace bindsmith {
 namespace {
@@ -44,10 +52,77 @@ void addLabelled(QVBoxLayout& layout, QWidget& part, const QString& label, const
     layout.addWidget(&part, stretch);
 }
 
-QString shownTime(const QDateTime& made)
+// Fits the columns to their texts, as resizeColumnToContents() does, but
+// asks the item delegate about one row a column, the one whose text is the
+// widest in the list's font, each distinct text measured once: asking about
+// every row of hundreds took longer than making the window.
+void fitColumns(QTreeWidget& list, std::initializer_list<int> columns)
 {
-    return QLocale().toString(made.toLocalTime(), QLocale::ShortFormat);
+    QHeaderView& header = *list.header();
+    const QFontMetrics metrics(list.font());
+    QStyleOptionViewItem base;
+    base.initFrom(list.viewport());
+    base.font = list.font();
+    base.fontMetrics = metrics;
+    for (const int column : columns) {
+        int widestRow = -1;
+        int widest = -1;
+        QSet<QString> measured;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            const QString text = list.topLevelItem(row)->text(column);
+            if (measured.contains(text))
+                continue;
+            measured.insert(text);
+            if (const int width = metrics.horizontalAdvance(text); width > widest) {
+                widest = width;
+                widestRow = row;
+            }
+        }
+        int width = header.sectionSizeHint(column);
+        if (widestRow >= 0) {
+            const QModelIndex index = list.model()->index(widestRow, column);
+            width
+                = std::max(width, list.itemDelegateForIndex(index)->sizeHint(base, index).width());
+        }
+        header.resizeSection(column, width);
+    }
 }
+
+QString shownTime(const QDateTime& made, const QLocale& locale = QLocale())
+{
+    return locale.toString(made.toLocalTime(), QLocale::ShortFormat);
+}
+
+// The times of many copies as the list shows them. The local time of each is
+// found from the offset of its quarter of an hour, looked up once: looking up
+// the zone's rules for every copy cost more than the rest of its row, and a
+// zone changes its offset only at a quarter of an hour. A format that names
+// the zone takes each time's own.
+class TimeTexts final {
+public:
+    explicit TimeTexts(const QLocale& locale)
+        : m_locale(locale)
+        , m_zoneShown(m_locale.dateTimeFormat(QLocale::ShortFormat).contains(u't'))
+    {
+    }
+
+    QString operator()(const QDateTime& made)
+    {
+        if (m_zoneShown)
+            return shownTime(made, m_locale);
+        constexpr qint64 kQuarter = 15 * 60 * 1000;
+        const qint64 quarter = made.toMSecsSinceEpoch() / kQuarter;
+        auto offset = m_offsets.find(quarter);
+        if (offset == m_offsets.end())
+            offset = m_offsets.emplace(quarter, made.toLocalTime().offsetFromUtc()).first;
+        return m_locale.toString(made.toOffsetFromUtc(offset->second), QLocale::ShortFormat);
+    }
+
+private:
+    QLocale m_locale;
+    bool m_zoneShown;
+    std::map<qint64, int> m_offsets;
+};
 
 } // namespace
 
@@ -76,6 +151,12 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
     m_list->header()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);
     addLabelled(*layout, *m_list, tr("&Copies kept, the newest first:"), tr("Copies kept"), 2);
+    m_unlisted = new QLabel(this);
+    m_unlisted->setObjectName(QStringLiteral("Unlisted"));
+    m_unlisted->setWordWrap(true);
+    m_unlisted->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_unlisted->hide();
+    layout->addWidget(m_unlisted);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("CopyText"));
@@ -83,6 +164,12 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(fontFor(FontRole::Editor));
     addLabelled(*layout, *m_text, tr("&Text of the copy:"), tr("Text of the copy"), 3);
+    m_cut = new QLabel(this);
+    m_cut->setObjectName(QStringLiteral("CopyCut"));
+    m_cut->setWordWrap(true);
+    m_cut->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_cut->hide();
+    layout->addWidget(m_cut);
 
     auto* buttons = new QHBoxLayout;
     m_restore = new QPushButton(tr("Restore"), this);
@@ -102,6 +189,30 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
 
     resize(kStartSize);
     centreOnFirstShow(*this);
+
+    // A copy kept while the window is open, by Save or a tick in the main
+    // window, is listed at once.
+    m_listener = m_backups.addListener([this] {
+        if (isVisible() && !m_restoring)
+            fillList(chosenId());
+    });
+}
+
+TRestoreBackup::~TRestoreBackup() { m_backups.removeListener(m_listener); }
+
+void TRestoreBackup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Chosen again from the menu, or come back to: another run of the
+    // program, or the player, may have changed the copies meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()
+        && folderChanged() != m_listedAt)
+        fillList(chosenId());
+}
+
+QDateTime TRestoreBackup::folderChanged() const
+{
+    return QFileInfo(m_backups.folder()).lastModified();
 }
 
 void TRestoreBackup::showEvent(QShowEvent* event)
@@ -110,30 +221,62 @@ void TRestoreBackup::showEvent(QShowEvent* event)
     listCopies();
 }
 
-void TRestoreBackup::listCopies()
+void TRestoreBackup::listCopies() { fillList({}); }
+
+QString TRestoreBackup::chosenId() const
 {
-    m_copies = m_backups.copies();
+    const BackupCopy* chosen = chosenCopy();
+    return chosen ? chosen->id : QString();
+}
+
+void TRestoreBackup::fillList(const QString& chosenId)
+{
+    m_listedAt = folderChanged();
+    CopyList listed = m_backups.list();
+    m_copies = std::move(listed.copies);
+    m_unlisted->setVisible(listed.unlisted > 0);
+    if (listed.unlisted > 0)
+        m_unlisted->setText(
+            tr("Copies that cannot be listed: %n. Where they came from is no longer "
+               "recorded in %1.",
+               nullptr, listed.unlisted)
+                .arg(QDir::toNativeSeparators(shownPath(m_backups.folder()))));
+
     const QLocale locale;
+    TimeTexts timeText(locale);
+    // Hundreds of copies come from a few files: each file's texts are made once.
+    struct Place {
+        QString name;
+        QString folder;
+    };
+    std::map<QString, Place> places;
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(m_copies.size()));
+    QTreeWidgetItem* chosenRow = nullptr;
     for (const BackupCopy& copy : m_copies) {
+        auto place = places.find(copy.source);
+        if (place == places.end())
+            place = places
+                        .emplace(copy.source, Place{QFileInfo(copy.source).fileName(),
+                                                    shownFolderOf(copy.source)})
+                        .first;
         auto* row = new QTreeWidgetItem;
-        row->setText(NameColumn, QFileInfo(copy.source).fileName());
-        row->setText(FolderColumn, shownFolderOf(copy.source));
-        row->setText(MadeColumn, shownTime(copy.made));
+        row->setText(NameColumn, place->second.name);
+        row->setText(FolderColumn, place->second.folder);
+        row->setText(MadeColumn, timeText(copy.made));
         row->setText(SizeColumn, locale.formattedDataSize(copy.size));
         row->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
+        if (copy.id == chosenId)
+            chosenRow = row;
         rows.append(row);
     }
+    const QSignalBlocker quiet(m_list);
     m_list->clear();
     m_list->addTopLevelItems(rows);
-    for (int column : {NameColumn, MadeColumn, SizeColumn})
-        m_list->resizeColumnToContents(column);
-    // Choosing the first row shows its copy; with none, the view empties.
-    if (rows.isEmpty())
-        showChosenCopy();
-    else
-        m_list->setCurrentItem(rows.front());
+    fitColumns(*m_list, {NameColumn, MadeColumn, SizeColumn});
+    m_list->setCurrentItem(chosenRow ? chosenRow : rows.value(0));
+    // The first row's copy is shown; with none, the view says so.
+    showChosenCopy();
 }
 
 const BackupCopy* TRestoreBackup::chosenCopy() const
@@ -147,16 +290,33 @@ void TRestoreBackup::showChosenCopy()
 {
     const BackupCopy* copy = chosenCopy();
     m_restore->setEnabled(copy != nullptr);
+    m_cut->hide();
     if (!copy) {
         m_text->setPlainText(m_copies.empty() ? tr("No copy has been kept yet.") : QString());
         return;
     }
-    const ReadResult read = m_backups.bytesOf(*copy);
-    if (read.failure) {
-        m_text->setPlainText(failureText(*read.failure, copy->source));
+    // A copy may hold up to all the store takes: its start is enough to
+    // know it by, and costs the window no more than a script does.
+    CopyStart start = m_backups.startOf(*copy, kMostShownBytes);
+    if (start.failure) {
+        m_text->setPlainText(failureText(*start.failure, copy->source));
         return;
     }
-    m_text->setPlainText(decodeConfig(read.bytes).text);
+    if (start.cut) {
+        // Cut after a whole line, the line ends of a UTF-16 copy whole too.
+        const qsizetype lineEnd = start.bytes.lastIndexOf('\n');
+        if (lineEnd > 0)
+            start.bytes.truncate(lineEnd + 1);
+        if (start.bytes.startsWith("\xff\xfe") || start.bytes.startsWith("\xfe\xff"))
+            start.bytes.truncate(start.bytes.size() / 2 * 2);
+        const QLocale locale;
+        m_cut->setText(tr("Only the first %1 of this copy's %2 are shown. Restore puts back "
+                          "the whole copy.")
+                           .arg(locale.formattedDataSize(start.bytes.size()),
+                                locale.formattedDataSize(copy->size)));
+        m_cut->show();
+    }
+    m_text->setPlainText(decodeConfig(start.bytes).text);
 }
 
 void TRestoreBackup::RestoreClick()
@@ -166,11 +326,16 @@ void TRestoreBackup::RestoreClick()
         return;
     // The list changes below: the copy is held by value.
     const BackupCopy copy = *chosen;
+    // Listed once it is back, with the copy of the file it replaced on top.
+    m_restoring = true;
     const RestoreResult result
         = restoreCopy(m_backups, copy, noCopyQuestionTo(m_prompts), m_writer);
+    m_restoring = false;
     if (result.declined)
         return;
     if (result.failure) {
+        // A copy of the file may have been kept before the write failed.
+        fillList(copy.id);
         m_prompts.showError(failureText(*result.failure, result.failedPath));
         return;
     }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+class QFile;
+class QFileDevice;
+
+namespace bindsmith {
+
+// The few steps a file that must survive a crash is made of, each checked by
+// what reached the disk rather than by one call's answer: a write that the
+// system takes into its cache may still fail for want of room when it is
+// flushed, and a file that ends shorter than its bytes is no file at all.
+
+// Puts the bytes into the file, which is open for writing and empty, and
+// flushes them to the disk; where the file system can share the blocks of the
+// file at `cloneFrom` (a copy-on-write clone) and that file is as long as the
+// bytes, it is cloned instead, and the bytes are written after all when the
+// file system refuses. True when the file holds as many bytes as were given,
+// all of them flushed.
+bool writeFlushed(QFile& file, QByteArrayView bytes, const QString& cloneFrom = {});
+
+// Flushes the bytes written into the open file to the disk: the toolkit's
+// flush() only empties its own buffer into the system's cache.
+bool flushToDisk(QFileDevice& file);
+
+// Renames a file, taking the place of any file of the new name, in one step
+// of the file system: the name holds either the old file or the new.
+bool renameOver(const QString& from, const QString& to);
+
+// Flushes the folder's list of names to the disk: a file renamed into it is
+// there after a crash only once the folder is written. Some file systems
+// refuse; that is no failure of what was renamed.
+void flushFolder(const QString& folder);
+
+} // namespace bindsmith
