@@ -4,7 +4,8 @@
 // NUL; an unquoted word is never empty and holds no blank. Reading sets each
 // control at most once. And the controls read, written into a script and
 // read again, come back the same, unless a text read is one the script
-// cannot carry as it stands (consoleWordText leaves something out).
+// cannot carry as it stands (consoleWordText leaves something out) or the
+// script written binds one key to two commands.
 #include "console_script.h"
 #include "console_text.h"
 #include "generator.h"
@@ -110,6 +111,28 @@ bool anyTextTheScriptCannotCarry(const Controls& controls)
     return false;
 }
 
+// Whether the script binds a key to one command and then, further down, to
+// another: the game ends with the later bind, and reading gives the key only
+// to the box of that one, so the first box cannot read back what it wrote
+// (the window marks such a clash at the box).
+bool bindsAKeyTwice(std::string_view script)
+{
+    std::map<std::string, std::string, std::less<>> lastBind;
+    for (const ConsoleCommand& command : readConsoleCommands(script)) {
+        if (command.words.size() < 3 || !sameConsoleName(command.words[0].text, "bind"))
+            continue;
+        std::string key(command.words[1].text);
+        std::ranges::transform(key, key.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        const std::string bound = joinedWords(command.words, 2);
+        const auto [found, isNew] = lastBind.try_emplace(key, bound);
+        if (!isNew && found->second != bound)
+            return true;
+    }
+    return false;
+}
+
 bool sameControls(const Controls& a, const Controls& b)
 {
     for (const ScriptSection* section : scriptSections()) {
@@ -143,6 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Script script;
     generate(read, script);
+    if (bindsAKeyTwice(script.text))
+        return 0;
     Controls again;
     readScript(script.text, again);
     require(sameControls(read, again), "controls read from a script changed on a second reading");
