@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
@@ -64,6 +63,7 @@ TCheckScript::TCheckScript(QWidget* parent)
 
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 }
 
 void TCheckScript::setSource(ScriptSource script) { m_script = std::move(script); }
@@ -90,15 +90,6 @@ void TCheckScript::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     check();
     m_list->setFocus(Qt::OtherFocusReason);
-}
-
-void TCheckScript::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TCheckScript::rowActivated(const QModelIndex& index)

@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +40,7 @@ TGameSettings::TGameSettings(GameSettingValues& values, UserPrompts& prompts, QW
     setFont(fontFor(FontRole::Default));
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 
     auto* layout = new QVBoxLayout(this);
     m_written = new QCheckBox(tr("Write game settings into the script"), this);
@@ -193,15 +193,6 @@ void TGameSettings::OnlineValuesClick()
     for (const OnlineValue& value : todaysOnlineValues())
         m_values.setValue(*gameSettingIndex(value.setting), value.value);
     showValues();
-}
-
-void TGameSettings::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace bindsmith

@@ -102,6 +102,7 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
 
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 }
 
 void TRestoreBackup::showEvent(QShowEvent* event)
