@@ -127,6 +127,45 @@
     </message>
 </context>
 <context>
+    <name>ConsoleColours</name>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>sky-blue</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>коричневый</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>фиолетовый</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белый</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleText</name>
     <message>
         <source>Only the first line is kept: the game would run each further line as a command of its own.</source>
@@ -1271,6 +1310,34 @@
         <source>5-1</source>
         <translation>5-1</translation>
     </message>
+    <message>
+        <source>Mouse 1</source>
+        <translation>Мышь 1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Mouse 2</source>
+        <translation>Мышь 2</translation>
+    </message>
+    <message>
+        <source>M3</source>
+        <translation>М3</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Mouse 5</source>
+        <translation>Мышь 5</translation>
+    </message>
+    <message>
+        <source>Mouse 4</source>
+        <translation>Мышь 4</translation>
+    </message>
 </context>
 <context>
     <name>bindsmith::KeyCaptureDialog</name>
@@ -1619,6 +1686,26 @@
     <message>
         <source>%1 is back as it was on %2. The file it replaced was kept as a copy first, so this too can be undone here.</source>
         <translation>%1 восстановлен таким, каким был %2. Заменённый файл сначала сохранён как копия, так что и это можно отменить здесь.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байта</numerusform>
+            <numerusform>%Ln байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
     </message>
 </context>
 <context>

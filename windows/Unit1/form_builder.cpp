@@ -45,7 +45,7 @@ public:
     {
         QStringListModel*& model = m_models[list];
         if (!model)
-            model = new QStringListModel(itemsOf(list), m_owner);
+            model = new QStringListModel(shownItemsOf(list), m_owner);
         return model;
     }
 
@@ -89,6 +89,8 @@ QComboBox* makeKeyBox(QWidget* parent, ListModels& lists, ItemList list, const Q
     box->setDuplicatesEnabled(true);
     box->setMaxVisibleItems(8);
     box->setModel(lists.modelFor(list));
+    if (list == ItemList::Colours)
+        box->showColoursTranslated();
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     return box;

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace bindsmith {
 namespace {
 
@@ -44,9 +46,29 @@ void addLabelled(QVBoxLayout& layout, QWidget& part, const QString& label, const
     layout.addWidget(&part, stretch);
 }
 
+// When a copy was made, as the system's locale writes a date and time.
 QString shownTime(const QDateTime& made)
 {
     return QLocale().toString(made.toLocalTime(), QLocale::ShortFormat);
+}
+
+// A copy's size: the number as the system's locale writes it, the unit in the
+// player's language (the toolkit writes "KiB" in English for most languages).
+QString shownSize(qint64 bytes)
+{
+    const QLocale locale;
+    if (bytes < 1024)
+        return TRestoreBackup::tr("%Ln bytes", nullptr, static_cast<int>(bytes));
+    const char* const units[] = {QT_TRANSLATE_NOOP("bindsmith::TRestoreBackup", "%1 KiB"),
+                                 QT_TRANSLATE_NOOP("bindsmith::TRestoreBackup", "%1 MiB"),
+                                 QT_TRANSLATE_NOOP("bindsmith::TRestoreBackup", "%1 GiB")};
+    auto amount = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    while (amount >= 1024 && unit + 1 < std::size(units)) {
+        amount /= 1024;
+        ++unit;
+    }
+    return TRestoreBackup::tr(units[unit]).arg(locale.toString(amount, 'f', 2));
 }
 
 } // namespace
@@ -114,7 +136,6 @@ void TRestoreBackup::showEvent(QShowEvent* event)
 void TRestoreBackup::listCopies()
 {
     m_copies = m_backups.copies();
-    const QLocale locale;
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(m_copies.size()));
     for (const BackupCopy& copy : m_copies) {
@@ -122,7 +143,7 @@ void TRestoreBackup::listCopies()
         row->setText(NameColumn, QFileInfo(copy.source).fileName());
         row->setText(FolderColumn, shownFolderOf(copy.source));
         row->setText(MadeColumn, shownTime(copy.made));
-        row->setText(SizeColumn, locale.formattedDataSize(copy.size));
+        row->setText(SizeColumn, shownSize(copy.size));
         row->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         rows.append(row);
     }
