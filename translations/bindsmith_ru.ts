@@ -125,6 +125,10 @@
         <source>The game takes exec with one file name only, so it runs nothing for &quot;%1&quot;: a name with blanks or a colon needs double quotes around it.</source>
         <translation>Игра принимает в exec только одно имя файла, поэтому для «%1» ничего не выполняет: имя с пробелами или двоеточием нужно заключить в двойные кавычки.</translation>
     </message>
+    <message>
+        <source>%1. The empty boxes: %2.</source>
+        <translation>%1. Пустые поля: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleColours</name>

@@ -68,13 +68,16 @@ TCheckScript::TCheckScript(QWidget* parent)
 
 void TCheckScript::setSource(ScriptSource script) { m_script = std::move(script); }
 
+void TCheckScript::setEmptyBoxNames(EmptyBoxNames names) { m_emptyBoxNames = std::move(names); }
+
 void TCheckScript::check()
 {
     const QByteArray script = m_script ? m_script() : QByteArray();
     std::vector<ScriptFinding> findings
         = checkScript({script.constData(), static_cast<std::size_t>(script.size())});
     const auto count = static_cast<int>(findings.size());
-    m_findings->setFindings(std::move(findings));
+    m_findings->setFindings(std::move(findings),
+                            m_emptyBoxNames ? m_emptyBoxNames() : QStringList());
     if (count == 0) {
         m_summary->setText(tr("Nothing to list: the game will do what the script's text says."));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,11 @@ public:
     explicit TCheckScript(QWidget* parent = nullptr);
 
     void setSource(ScriptSource script);
+    // The key boxes that hold no key now, by the names the player knows them
+    // by: the entry of the script's binds of no key names them when they are
+    // as many as those binds, as they are in a script the boxes wrote.
+    using EmptyBoxNames = std::function<QStringList()>;
+    void setEmptyBoxNames(EmptyBoxNames names);
 
     // Reads the script as it is now and lists what the game does otherwise.
     void check();
@@ -47,6 +53,7 @@ private:
     void rowActivated(const QModelIndex& index);
 
     ScriptSource m_script;
+    EmptyBoxNames m_emptyBoxNames;
     QLabel* m_summary;
     checkscript::FindingsModel* m_findings;
     QTreeView* m_list;
