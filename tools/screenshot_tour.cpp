@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -160,10 +163,43 @@ const Shot shots[] = {
      }},
 };
 
+// Where the restore window's copies seem to come from: a player's Steam
+// install of the game, and when each was kept, the oldest first, some days
+// apart as a player's saves are. Fixed, so that every run takes the same
+// picture.
+const QString kShownHome = QStringLiteral("/home/player");
+const QDateTime kShownTimes[] = {
+    QDateTime(QDate(2026, 12, 28), QTime(19, 42, 7), Qt::UTC),
+    QDateTime(QDate(2027, 1, 2), QTime(21, 15, 40), Qt::UTC),
+    QDateTime(QDate(2027, 1, 3), QTime(18, 7, 12), Qt::UTC),
+    QDateTime(QDate(2027, 1, 3), QTime(18, 8, 55), Qt::UTC),
+};
+
+// Gives the kept copies the player's folder in place of the temporary one
+// and the times above: what the store wrote beside each copy is rewritten.
+void showCopiesAsAPlayersOwn(const BackupStore& backups, const QString& home)
+{
+    std::vector<BackupCopy> copies = backups.copies(); // the newest first
+    std::ranges::reverse(copies);
+    for (std::size_t at = 0; at < copies.size() && at < std::size(kShownTimes); ++at) {
+        QFile facts(QDir(backups.folder()).filePath(copies[at].id + QStringLiteral(".json")));
+        if (!facts.open(QIODevice::ReadWrite))
+            continue;
+        QJsonObject written = QJsonDocument::fromJson(facts.readAll()).object();
+        QString source = copies[at].source;
+        if (source.startsWith(home))
+            source.replace(0, home.size(), kShownHome);
+        written.insert(QStringLiteral("source"), source);
+        written.insert(QStringLiteral("made"), kShownTimes[at].toString(Qt::ISODateWithMs));
+        facts.resize(0);
+        facts.write(QJsonDocument(written).toJson(QJsonDocument::Compact));
+    }
+}
+
 // Copies of a player's files as the restore window lists them: the game
 // folder's userconfig.cfg twice (before and after Run at every game start),
 // the game's own config.cfg and a script saved over, in a folder of the
-// temporary one shaped as a Steam install's.
+// temporary one shaped as a Steam install's, shown as the player's own.
 void keepSampleCopies(BackupStore& backups, const QString& home)
 {
     const QString game = home + QStringLiteral("/.steam/steam/steamapps/common/Half-Life/cstrike/");
@@ -187,6 +223,7 @@ void keepSampleCopies(BackupStore& backups, const QString& home)
          userConfig
              + QByteArray::fromStdString(startupExecLine("bindsmith.cfg") + "\r\n"
                                          + startupEchoLine("bindsmith.cfg") + "\r\n"));
+    showCopiesAsAPlayersOwn(backups, home);
 }
 
 // The message box of Options > Read choices from script, over a script
