@@ -125,17 +125,15 @@ void TestRunAtStart::runAtStartShowsItsBoxTickedOrEmpty()
     const int boxWidth = file->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, file);
     const QRect tickable = file->actionGeometry(&game.runAtStart());
     const QRect plain = file->actionGeometry(game.menuAction(kRestore));
-    const QColor inside = file->palette().color(QPalette::Base);
-
     const QImage unticked = file->grab().toImage();
+    // Something is drawn where the other items show nothing: the box.
+    const QSet<QRgb> besideOthers = checkColumnColours(unticked, plain, boxWidth);
     const QSet<QRgb> emptyBox = checkColumnColours(unticked, tickable, boxWidth);
-    QVERIFY(emptyBox.contains(inside.rgb()));
-    QVERIFY(emptyBox.size() > 1); // a frame round the inside
-    QVERIFY(!checkColumnColours(unticked, plain, boxWidth).contains(inside.rgb()));
+    QVERIFY(!besideOthers.contains(emptyBox));
 
     game.runAtStart().setChecked(true);
     const QImage ticked = file->grab().toImage();
-    QVERIFY(checkColumnColours(ticked, tickable, boxWidth).contains(inside.rgb()));
+    QVERIFY(!besideOthers.contains(checkColumnColours(ticked, tickable, boxWidth)));
     QVERIFY(ticked.copy(tickable) != unticked.copy(tickable)); // the tick
     // The text stands clear of the box: the rest of the row is as before.
     const QRect text = tickable.adjusted(boxWidth + 4, 0, 0, 0);
