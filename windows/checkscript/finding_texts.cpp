@@ -107,7 +107,7 @@ QString findingText(const ScriptFinding& finding, const QStringList& emptyBoxes)
     const FindingText& entry = findingTexts[static_cast<std::size_t>(finding.kind)];
     if (entry.counted) {
         const int count = finding.arguments.empty() ? 0 : std::stoi(finding.arguments.front());
-        const QString text = QCoreApplication::translate("CheckScript", entry.text, nullptr, count);
+        QString text = QCoreApplication::translate("CheckScript", entry.text, nullptr, count);
         if (finding.kind != Kind::EmptyKeyBoxes || emptyBoxes.size() != count)
             return text;
         return QCoreApplication::translate("CheckScript", "%1. The empty boxes: %2.")
