@@ -44,6 +44,7 @@ WindowSet::WindowSet(UserPrompts& prompts, const GameFolderSetup& gameFolderSetu
         // puts the editor's cursor on its line.
         auto check = std::make_unique<TCheckScript>();
         check->setSource([this] { return form1.scriptBytes(); });
+        check->setEmptyBoxNames([this] { return form1.emptyKeyBoxNames(); });
         QObject::connect(&form1, &TForm1::scriptCheckRequested, check.get(), &TCheckScript::check);
         QObject::connect(check.get(), &TCheckScript::lineChosen, &form1, &TForm1::showScriptLine);
         return check;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -195,10 +197,55 @@ const Shot shots[] = {
      }},
 };
 
+// Where the restore window's copies seem to come from: a player's Steam
+// install of the game, and when each was kept, the oldest first, some days
+// apart as a player's saves are. Fixed, so that every run takes the same
+// picture.
+const QString kShownHome = QStringLiteral("/home/player");
+const QDateTime kShownTimes[] = {
+    QDateTime(QDate(2026, 12, 28), QTime(19, 42, 7), Qt::UTC),
+    QDateTime(QDate(2027, 1, 2), QTime(21, 15, 40), Qt::UTC),
+    QDateTime(QDate(2027, 1, 3), QTime(18, 7, 12), Qt::UTC),
+    QDateTime(QDate(2027, 1, 3), QTime(18, 8, 55), Qt::UTC),
+};
+
+// Gives the kept copies the player's folder in place of the temporary one
+// and the times above. A copy's file is named "<key>-<time>-<rest>.copy",
+// the key standing for its source's path (the start of the path's SHA-1),
+// and "<key>.source" holds that path: both are written again for the shown
+// path, the copies' order (the numbers in <rest>) kept.
+void showCopiesAsAPlayersOwn(const BackupStore& backups, const QString& home)
+{
+    constexpr qsizetype kKeyLength = 16;
+    constexpr qsizetype kTimeLength = 18;
+    const QDir folder(backups.folder());
+    std::vector<BackupCopy> copies = backups.copies(); // the newest first
+    std::ranges::reverse(copies);
+    for (std::size_t at = 0; at < copies.size() && at < std::size(kShownTimes); ++at) {
+        QString source = copies[at].source;
+        if (source.startsWith(home))
+            source.replace(0, home.size(), kShownHome);
+        const QString key = QString::fromLatin1(
+            QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1)
+                .toHex()
+                .left(kKeyLength));
+        const QString id = copies[at].id;
+        const QString shown = key + u'-'
+                              + kShownTimes[at].toString(QStringLiteral("yyyyMMddTHHmmsszzz"))
+                              + id.sliced(kKeyLength + 1 + kTimeLength);
+        QFile::remove(folder.filePath(id.first(kKeyLength) + QStringLiteral(".source")));
+        QFile::rename(folder.filePath(id + QStringLiteral(".copy")),
+                      folder.filePath(shown + QStringLiteral(".copy")));
+        QFile record(folder.filePath(key + QStringLiteral(".source")));
+        if (record.open(QIODevice::WriteOnly))
+            record.write(source.toUtf8());
+    }
+}
+
 // Copies of a player's files as the restore window lists them: the game
 // folder's userconfig.cfg twice (before and after Run at every game start),
 // the game's own config.cfg and a script saved over, in a folder of the
-// temporary one shaped as a Steam install's.
+// temporary one shaped as a Steam install's, shown as the player's own.
 QString sampleGameFolder(const QString& home)
 {
     return home + QStringLiteral("/.steam/steam/steamapps/common/Half-Life/cstrike/");
@@ -227,6 +274,7 @@ void keepSampleCopies(BackupStore& backups, const QString& home)
          userConfig
              + QByteArray::fromStdString(startupExecLine("bindsmith.cfg") + "\r\n"
                                          + startupEchoLine("bindsmith.cfg") + "\r\n"));
+    showCopiesAsAPlayersOwn(backups, home);
 }
 
 // The message box of Options > Read choices from script, over a script

@@ -26,10 +26,14 @@ source tools/virtual_display.sh
 start_virtual_display 90 2560x1600x24
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 
-# English whatever the caller's languages; Russian for docs/ru/.
+# English whatever the caller's languages, dates and sizes as an American
+# locale writes them; Russian for docs/ru/. The times the restore window
+# lists are the same wherever the pictures are taken.
 mkdir -p docs docs/ru
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANGUAGE=en "$build/tools/bindsmith_screenshots" docs
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANGUAGE=ru LANG=ru_RU.UTF-8 \
+export TZ=UTC
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= \
+    "$build/tools/bindsmith_screenshots" docs
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANGUAGE=ru LANG=ru_RU.UTF-8 LC_ALL= \
     "$build/tools/bindsmith_screenshots" docs/ru
 
 # The same tour at QT_SCALE_FACTOR=2, of which the main window is kept.

@@ -133,6 +133,49 @@
             <numerusform>%n полей клавиш пусты: игра выводит ошибку для каждого и ничего не назначает</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. The empty boxes: %2.</source>
+        <translation>%1. Пустые поля: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleColours</name>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>sky-blue</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>коричневый</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>фиолетовый</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белый</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleText</name>
@@ -1339,6 +1382,34 @@
         <source>5-1</source>
         <translation>5-1</translation>
     </message>
+    <message>
+        <source>Mouse 1</source>
+        <translation>Мышь 1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Mouse 2</source>
+        <translation>Мышь 2</translation>
+    </message>
+    <message>
+        <source>M3</source>
+        <translation>М3</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Mouse 5</source>
+        <translation>Мышь 5</translation>
+    </message>
+    <message>
+        <source>Mouse 4</source>
+        <translation>Мышь 4</translation>
+    </message>
 </context>
 <context>
     <name>NextStart</name>
@@ -1628,6 +1699,14 @@
         <source>The game cannot run %1.cfg at its start through %2: the file holds a zero (NUL) byte at byte %3, and the game reads nothing after it, so lines added at its end would never run. Take the byte out, then tick Run at every game start again.</source>
         <translation>Игра не сможет запускать %1.cfg при старте через %2: в файле нулевой байт (NUL) на месте %3, а после него игра ничего не читает, так что строки, добавленные в конец, никогда не выполнятся. Уберите этот байт и снова отметьте «Запускать при каждом старте игры».</translation>
     </message>
+    <message>
+        <source>The program uses %1 now, but could not keep the choice for its next start, which looks for the game again.</source>
+        <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
+    </message>
+    <message>
+        <source>The game did not take these texts: the script gives them without double quotes, and the game skips letters outside ASCII where such a text starts. Written again, they stand in double quotes: %1</source>
+        <translation>Игра не приняла эти тексты: в скрипте они без двойных кавычек, а буквы не из ASCII в начале такого текста игра пропускает. При новой записи они будут в двойных кавычках: %1</translation>
+    </message>
     <message numerus="yes">
         <source>Read %n choice from the script.</source>
         <translation>
@@ -1659,14 +1738,6 @@
             <numerusform>Прочитаны %n настройки игры.</numerusform>
             <numerusform>Прочитано %n настроек игры.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The program uses %1 now, but could not keep the choice for its next start, which looks for the game again.</source>
-        <translation>Программа теперь использует %1, но не смогла запомнить выбор: при следующем запуске она снова будет искать игру сама.</translation>
-    </message>
-    <message>
-        <source>The game did not take these texts: the script gives them without double quotes, and the game skips letters outside ASCII where such a text starts. Written again, they stand in double quotes: %1</source>
-        <translation>Игра не приняла эти тексты: в скрипте они без двойных кавычек, а буквы не из ASCII в начале такого текста игра пропускает. При новой записи они будут в двойных кавычках: %1</translation>
     </message>
 </context>
 <context>
@@ -1920,6 +1991,26 @@
             <numerusform>%n копии нельзя показать: в %1 больше не записано, откуда они.</numerusform>
             <numerusform>%n копий нельзя показать: в %1 больше не записано, откуда они.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байта</numerusform>
+            <numerusform>%Ln байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include "menu_tick_style.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ void applyApplicationLook()
     // so cover the first row of controls; the classic one draws it in the
     // border, where the windows' control positions expect it.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
+        QApplication::setStyle(new MenuTickStyle(classic));
     QApplication::setWindowIcon(programIcon());
 }
 

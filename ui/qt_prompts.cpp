@@ -2,7 +2,9 @@
 
 #include "window_operations.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +25,15 @@ QFileDialog* makeDialog(QWidget* window, const char* name, const QString& title)
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setNameFilter(configFilter());
     dialog->setSizeGripEnabled(true);
+    // The file name's completion list is a window of its own: open when
+    // Enter took the name and closed the dialog, it stayed on the screen
+    // and took the next click. It closes with the dialog.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            if (completer->popup())
+                completer->popup()->hide();
+        }
+    });
     return dialog;
 }
 

@@ -1,6 +1,8 @@
 #include "window_operations.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -27,6 +29,33 @@ void centre(QWidget& window)
                 area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
+// Watches a window's key presses, its own and those its controls leave to it.
+class EscapeCloser final : public QObject {
+public:
+    explicit EscapeCloser(QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::KeyPress) {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            if (press->key() == Qt::Key_Escape && press->modifiers() == Qt::NoModifier) {
+                m_window.close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+};
+
 } // namespace
 
 QString applicationTitle() { return QStringLiteral("Bindsmith by Quonk!"); }
@@ -48,6 +77,8 @@ void showWindow(QWidget& window)
     window.raise();
     window.activateWindow();
 }
+
+void closeOnEscape(QWidget& window) { new EscapeCloser(window); }
 
 QSize clientSizeForOuter(QSize outer, int menuBarHeight)
 {

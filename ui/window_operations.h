@@ -22,6 +22,11 @@ void centreOnFirstShow(QWidget& window);
 // visible is only brought to the front. Never a second instance.
 void showWindow(QWidget& window);
 
+// Makes Esc close the window, as it closes a dialog: an Esc that none of its
+// controls takes for itself (an open list, a menu, a key being captured)
+// reaches the window and closes it. One mechanism for every companion window.
+void closeOnEscape(QWidget& window);
+
 // The client size of a window whose outer frame, title bar included, has the
 // given size on a classic desktop. Frames differ between desktops; sizing the
 // client keeps every control inside it whatever the frame.

@@ -33,15 +33,15 @@ inline QFont ofPixels(QFont font, int pixels, bool bold)
     return font;
 }
 
-// Every cap at its size, whole; every word of every command on every key, or
-// its short form where the word does not fit, at no less than the smallest
+// Every cap, in the language the map is shown in, at its size, whole; every word of every command
+// on every key, or its short form where the word does not fit, at no less than the smallest
 // readable size. `everyWordShows` says whether every word must show as a word (short
 // or not) rather than as the mark that sends the reader to the tooltip.
 inline void checkKeyTexts(keymap::KeyMapView& view, bool everyWordShows)
 {
     const double smallest = view.smallestTextPixels();
     for (int key = 0; key < view.keyCount(); ++key) {
-        const QString cap = QString::fromUtf8(keymap::mapKeys()[std::size_t(key)].cap);
+        const QString cap = keymap::shownCap(keymap::mapKeys()[std::size_t(key)]);
         QVERIFY2(view.capPixelSize(key) >= smallest - 0.5,
                  qPrintable(cap + QStringLiteral(": ") + QString::number(view.capPixelSize(key))));
         QCOMPARE(view.capText(key), cap);

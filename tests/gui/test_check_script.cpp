@@ -8,9 +8,12 @@
 #include "file_fixtures.h"
 #include "gui_fixture.h"
 #include "script_check.h"
+#include "script_order.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,12 +119,35 @@ void TestCheckScript::whriteConfigListsOnlyTheEmptyKeyBoxes()
     QVERIFY(empty > 0);
     QVERIFY(open());
     QCOMPARE(rows(), 1);
+    // Named as the player knows them, in the script's order.
+    QStringList boxes;
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form != ScriptLine::Form::Bind)
+                continue;
+            auto* control = m_gui.find<QWidget>(QString::fromLatin1(row.control));
+            const auto* box = qobject_cast<QComboBox*>(control);
+            const QString key
+                = box ? box->currentText() : qobject_cast<QLineEdit*>(control)->text();
+            if (key.isEmpty())
+                boxes.append(m_gui.mainWindow().shownPlaceOf(row.control));
+        }
+    }
+    QCOMPARE(boxes.size(), empty);
+    QVERIFY(boxes.contains(QStringLiteral("Control \u203A Next weapon")));
     QCOMPARE(text(0, 1), QStringLiteral("%1 key boxes are empty: the game prints an error for "
-                                        "each and binds nothing")
-                             .arg(empty));
+                                        "each and binds nothing. The empty boxes: %2.")
+                             .arg(empty)
+                             .arg(boxes.join(QStringLiteral(", "))));
     // At the first of them.
     const int first = static_cast<int>(script.left(script.indexOf("bind \"\" ")).count('\n')) + 1;
     QCOMPARE(text(0, 0), QString::number(first));
+    // A script edited since, with binds of no key other than the boxes', is
+    // not said to be about them.
+    setScript(QStringLiteral("bind \"\" \"+jump\"\n"));
+    window().check();
+    QCOMPARE(text(0, 1), QStringLiteral("1 key boxes are empty: the game prints an error for "
+                                        "each and binds nothing"));
 }
 
 void TestCheckScript::anEmptyListSaysSo()

@@ -115,6 +115,21 @@ void addWindowRows(bool withPictureOnly)
     }
 }
 
+// How far right a label's text is drawn, in the label's own pixels: the last
+// column of its picture that holds anything but the label's background.
+qreal drawnRightOf(QLabel& label)
+{
+    const QImage picture = label.grab().toImage();
+    const QRgb background = picture.pixel(picture.width() - 1, 0);
+    for (int x = picture.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) != background)
+                return (x + 1) / picture.devicePixelRatio();
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PictureOf)
@@ -141,6 +156,7 @@ private Q_SLOTS:
     void textsReadInEachLanguage_data();
     void textsReadInEachLanguage();
     void keyboardMapDrawnWithTwiceThePixels();
+    void mainWindowTextsStandClear();
     void theReadChoicesReportFitsTheScreen_data();
     void theReadChoicesReportFitsTheScreen();
 
@@ -222,6 +238,37 @@ void TestHighDpi::captionsFitTheirControls()
                                 .arg(needed)));
     }
     QVERIFY(captions > 0);
+}
+
+// Drawn at twice the pixels, where the face's letters come out wider than at
+// once: a caption ends before the box it names, as far from it as at once,
+// and the author line before the window's right side.
+void TestHighDpi::mainWindowTextsStandClear()
+{
+    // A caption's room ends two pixels before its box; its letters, which end
+    // inside their advance, keep at least a pixel more.
+    constexpr int kClearance = 3;
+    TForm1& window = m_set.windows->form1;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int labels = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const QWidget* box = label->buddy();
+        if (!box || box->x() <= label->x() || box->parentWidget() != label->parentWidget())
+            continue;
+        ++labels;
+        const qreal end = label->x() + drawnRightOf(*label);
+        QVERIFY2(end <= box->x() - kClearance,
+                 qPrintable(QStringLiteral("%1 ends at %2, its box starts at %3")
+                                .arg(label->text())
+                                .arg(end)
+                                .arg(box->x())));
+    }
+    QVERIFY(labels > 0);
+    auto* author = m_set.find<QLabel>(QStringLiteral("Label9"));
+    const int client = window.centralWidget()->width();
+    QVERIFY2(author->x() + drawnRightOf(*author) < client,
+             qPrintable(QString::number(author->x() + drawnRightOf(*author))));
 }
 
 void TestHighDpi::keyboardMapDrawnWithTwiceThePixels()

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void hintsOfEachKind();
     void standartAndReadChoicesRecomputeTheHints();
     void marksMoveNothing();
+    void theSignLeavesTheDropDownArrowFree();
     void whriteConfigIsUnchangedByHints();
     void anyTextIsTakenAsItStands_data();
     void anyTextIsTakenAsItStands();
@@ -330,6 +333,36 @@ void TestKeyHints::marksMoveNothing()
 
 // Whrite config writes what the generator writes from the same choices,
 // with hints shown and the map open, and the standard script after Standart.
+// The sign stands in the field beside the drop-down arrow: the arrow, inside
+// the warning frame, looks as it does unmarked, and the field shows the sign.
+void TestKeyHints::theSignLeavesTheDropDownArrowFree()
+{
+    auto* box = qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox1")));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    QVERIFY(arrow.isValid());
+    constexpr int kFrame = 2; // the warning frame's width
+    const QRect insideArrow
+        = arrow.intersected(box->rect().adjusted(kFrame, kFrame, -kFrame, -kFrame));
+    const QRect fieldCorner(arrow.left() - 10, kFrame, 9, 9 - kFrame);
+
+    typeInto(QStringLiteral("ComboBox1"), QStringLiteral("e"));
+    QVERIFY(isMarked(QStringLiteral("ComboBox1")));
+    box->clearFocus(); // no text cursor in the pictures
+    const QImage marked = box->grab().toImage();
+    typeInto(QStringLiteral("ComboBox1"), QStringLiteral("w"));
+    QVERIFY(!isMarked(QStringLiteral("ComboBox1")));
+    box->clearFocus();
+    const QImage plain = box->grab().toImage();
+
+    QCOMPARE(marked.copy(insideArrow), plain.copy(insideArrow));
+    QVERIFY(marked.copy(fieldCorner) != plain.copy(fieldCorner));
+}
+
 void TestKeyHints::whriteConfigIsUnchangedByHints()
 {
     QVERIFY(m_gui.trigger(QStringLiteral("Keyboard map")));

@@ -4,6 +4,7 @@
 // the restore window.
 #include "file_fixtures.h"
 #include "gui_fixture.h"
+#include "look.h"
 #include "small_disk.h"
 #include "startup_lines.h"
 
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -77,6 +80,18 @@ QString copyIdOf(const BackupStore& store, int row)
     return store.copies().at(std::size_t(row)).id;
 }
 
+// The colours in the check column of a menu item as the menu draws it: as
+// wide as the style's check box, at the item's left.
+QSet<QRgb> checkColumnColours(const QImage& menu, const QRect& item, int boxWidth)
+{
+    QSet<QRgb> colours;
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.left(); x < item.left() + boxWidth + 4; ++x)
+            colours.insert(menu.pixel(x, y));
+    }
+    return colours;
+}
+
 QStringList rowOf(const QTreeWidget& list, int row)
 {
     QStringList texts;
@@ -91,7 +106,9 @@ class TestRunAtStart final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void fileMenuHoldsTheNewItems();
+    void runAtStartShowsItsBoxTickedOrEmpty();
     void tickingWantsTheScriptSavedFirst();
     void namesTheGameCannotRun_data();
     void namesTheGameCannotRun();
@@ -111,6 +128,37 @@ private Q_SLOTS:
     void restoreWindowTellsOfCopiesItCannotList();
     void restoreWindowRowsReadAsTheLocaleWritesThem();
 };
+
+void TestRunAtStart::initTestCase() { applyApplicationLook(); }
+
+// The File menu as the player sees it: Run at every game start shows a check
+// box, empty while unticked, so it reads as a setting; the items beside it
+// show nothing in that column.
+void TestRunAtStart::runAtStartShowsItsBoxTickedOrEmpty()
+{
+    Game game;
+    QVERIFY(game.showMainWindow());
+    auto* file = game.find<QMenu>(QStringLiteral("N2"));
+    file->popup(game.mainWindow().mapToGlobal(QPoint(8, 8)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    const int boxWidth = file->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, file);
+    const QRect tickable = file->actionGeometry(&game.runAtStart());
+    const QRect plain = file->actionGeometry(game.menuAction(kRestore));
+    const QImage unticked = file->grab().toImage();
+    // Something is drawn where the other items show nothing: the box.
+    const QSet<QRgb> besideOthers = checkColumnColours(unticked, plain, boxWidth);
+    const QSet<QRgb> emptyBox = checkColumnColours(unticked, tickable, boxWidth);
+    QVERIFY(!besideOthers.contains(emptyBox));
+
+    game.runAtStart().setChecked(true);
+    const QImage ticked = file->grab().toImage();
+    QVERIFY(!besideOthers.contains(checkColumnColours(ticked, tickable, boxWidth)));
+    QVERIFY(ticked.copy(tickable) != unticked.copy(tickable)); // the tick
+    // The text stands clear of the box: the rest of the row is as before.
+    const QRect text = tickable.adjusted(boxWidth + 4, 0, 0, 0);
+    QCOMPARE(ticked.copy(text), unticked.copy(text));
+    file->hide();
+}
 
 void TestRunAtStart::fileMenuHoldsTheNewItems()
 {

@@ -3,14 +3,19 @@
 // and Qt's own texts come in Russian, and the script stays byte for byte the
 // same. English, or no language at all, changes nothing.
 #include "about_box_checks.h"
+#include "console_colours.h"
+#include "form1_layout.h"
 #include "golden.h"
 #include "gui_fixture.h"
 #include "key_capture_dialog.h"
 #include "key_map_view.h"
+#include "keyboard_layout.h"
 #include "look.h"
 #include "translation.h"
+#include "window_operations.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +41,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -214,6 +220,58 @@ QWidget& keyCapture(WindowSet& windows)
 
 QWidget& restoreBackup(WindowSet& windows) { return windows.restoreBackup(); }
 
+// Words a window draws or lists rather than holds in a label or a button.
+using ShownWords = QStringList (*)(testing::GuiFixture&);
+
+// The colour box's list.
+QStringList colourBoxWords(testing::GuiFixture& set)
+{
+    QStringList words;
+    const auto* box = set.find<QComboBox>(QStringLiteral("ComboBox24"));
+    for (int row = 0; row < box->count(); ++row)
+        words.append(box->itemText(row));
+    return words;
+}
+
+// What the keyboard map prints on the mouse's buttons, as screen readers
+// read it: the cap before the bound action.
+QStringList mouseButtonWords(testing::GuiFixture& set)
+{
+    QStringList words;
+    keymap::KeyMapView& view = set.windows->keyboardMap().view();
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(&view);
+    const auto keys = keymap::mapKeys();
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (keys[index].onMouse)
+            words.append(map->child(static_cast<int>(index))
+                             ->text(QAccessible::Name)
+                             .section(QStringLiteral(": "), 0, 0));
+    }
+    return words;
+}
+
+// The sizes the Restore window lists, of a copy of each size class.
+QStringList copySizeWords(testing::GuiFixture& set)
+{
+    const QString script = set.path(QStringLiteral("sizes.cfg"));
+    for (const qsizetype size : {qsizetype(10), qsizetype(3000), qsizetype(2) << 20}) {
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QByteArray(size, 'a'));
+        file.close();
+        set.find<QLineEdit>(QStringLiteral("Edit6"))->setText(QStringLiteral("sizes"));
+        set.mainWindow().Button7Click(); // keeps a copy of the file it replaces
+    }
+    TRestoreBackup& window = set.windows->restoreBackup();
+    showWindow(window);
+    QStringList words;
+    const auto* list = window.findChild<QTreeWidget*>(QStringLiteral("Copies"));
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        words.append(list->topLevelItem(row)->text(3));
+    return words;
+}
+
 // The editor's text as Save writes it.
 QByteArray editorBytes(const QPlainTextEdit& editor)
 {
@@ -223,6 +281,7 @@ QByteArray editorBytes(const QPlainTextEdit& editor)
 } // namespace
 
 Q_DECLARE_METATYPE(WindowOf)
+Q_DECLARE_METATYPE(ShownWords)
 
 class TestTranslation final : public QObject {
     Q_OBJECT
@@ -253,6 +312,9 @@ private Q_SLOTS:
     void readChoicesNamesTheControlsInRussian();
     void qtTextsAreRussian();
     void whriteConfigWritesTheSameScript();
+    void drawnAndListedWordsAreRussian_data();
+    void drawnAndListedWordsAreRussian();
+    void aColourChosenInRussianWritesItsLine();
 
 private:
     // Builds the windows with the translation for `languages` installed.
@@ -710,6 +772,49 @@ void TestTranslation::whriteConfigWritesTheSameScript()
     QFile saved(m_set.path(QStringLiteral("standard.cfg")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(testing::matchesGolden(saved.readAll(), QStringLiteral("standard.cfg")));
+}
+
+void TestTranslation::drawnAndListedWordsAreRussian_data()
+{
+    QTest::addColumn<ShownWords>("words");
+    QTest::addColumn<int>("count");
+    QTest::newRow("colour box") << ShownWords(colourBoxWords)
+                                << static_cast<int>(consoleColours().size());
+    QTest::newRow("mouse on the keyboard map")
+        << ShownWords(mouseButtonWords)
+        << static_cast<int>(std::ranges::count(keymap::mapKeys(), true, &keymap::MapKey::onMouse));
+    QTest::newRow("sizes in the Restore window") << ShownWords(copySizeWords) << 3;
+}
+
+void TestTranslation::drawnAndListedWordsAreRussian()
+{
+    QFETCH(ShownWords, words);
+    QFETCH(int, count);
+    buildIn(kRussian);
+    const QStringList shown = words(m_set);
+    QCOMPARE(shown.size(), count);
+    for (const QString& word : shown)
+        QVERIFY2(hasCyrillic(word), qPrintable(word));
+}
+
+// The colour box shows a colour's Russian name; the script still gets the
+// line the game reads for it.
+void TestTranslation::aColourChosenInRussianWritesItsLine()
+{
+    buildIn(kRussian);
+    auto* box = m_set.find<QComboBox>(QStringLiteral("ComboBox24"));
+    auto* memo = m_set.find<QPlainTextEdit>(QStringLiteral("memo1"));
+    for (int row = 0; row < box->count(); ++row) {
+        const ConsoleColour& colour = consoleColours()[static_cast<std::size_t>(row)];
+        box->setCurrentIndex(row);
+        QVERIFY(m_set.click(QStringLiteral("Button6")));
+        QVERIFY2(memo->toPlainText().contains(QString::fromLatin1(colour.line)),
+                 qPrintable(box->currentText()));
+        // and Read choices from script shows it again by its Russian name
+        box->setEditText(QString());
+        form1().ReadChoices1Click();
+        QCOMPARE(box->currentText(), box->itemText(row));
+    }
 }
 
 QTEST_MAIN(TestTranslation)

@@ -29,6 +29,10 @@ QWidget& about(WindowSet& windows) { return windows.aboutBox(); }
 QWidget& vip(WindowSet& windows) { return windows.form4(); }
 QWidget& changer(WindowSet& windows) { return windows.form5(); }
 QWidget& mainWindow(WindowSet& windows) { return windows.form1; }
+QWidget& keyboardMap(WindowSet& windows) { return windows.keyboardMap(); }
+QWidget& gameSettings(WindowSet& windows) { return windows.gameSettings(); }
+QWidget& checkScript(WindowSet& windows) { return windows.checkScript(); }
+QWidget& restoreBackup(WindowSet& windows) { return windows.restoreBackup(); }
 
 int windowsNamed(const QString& name)
 {
@@ -74,6 +78,8 @@ private Q_SLOTS:
     void aboutBoxIsCentredOnlyTheFirstTime();
     void enterClosesTheAboutBox();
     void escapeInTheVipWindowOpensThePasswordChanger();
+    void escapeClosesACompanionWindow_data();
+    void escapeClosesACompanionWindow();
     void picturesAreCompiledIn_data();
     void picturesAreCompiledIn();
     void everyWindowShowsTheProgramIcon();
@@ -226,6 +232,36 @@ void TestWindows::escapeInTheVipWindowOpensThePasswordChanger()
     QTest::keyClick(&m_set.windows->form4(), Qt::Key_Escape);
     QVERIFY(m_set.windows->form5().isVisible());
     QVERIFY(m_set.windows->form4().isVisible()); // Esc does not close the VIP window
+}
+
+void TestWindows::escapeClosesACompanionWindow_data()
+{
+    QTest::addColumn<WindowOf>("window");
+    QTest::newRow("help window") << WindowOf(help);
+    QTest::newRow("About box") << WindowOf(about);
+    QTest::newRow("keyboard map") << WindowOf(keyboardMap);
+    QTest::newRow("game settings") << WindowOf(gameSettings);
+    QTest::newRow("check script") << WindowOf(checkScript);
+    QTest::newRow("restore from a backup") << WindowOf(restoreBackup);
+}
+
+// Esc pressed where the focus stands, as a player presses it: a control that
+// has no use for it leaves it to its window, which closes; the main window
+// stays, and the window opens again as it was.
+void TestWindows::escapeClosesACompanionWindow()
+{
+    QFETCH(WindowOf, window);
+    QVERIFY(m_set.showMainWindow());
+    QWidget& shown = window(*m_set.windows);
+    for (int round = 0; round < 2; ++round) {
+        showWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && focus->window() == &shown ? focus : &shown;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY2(!shown.isVisible(), qPrintable(target->objectName()));
+        QVERIFY(m_set.mainWindow().isVisible());
+    }
 }
 
 void TestWindows::picturesAreCompiledIn_data()

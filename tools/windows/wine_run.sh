@@ -23,17 +23,34 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # the locales the tests name (a Russian and a Western code page, English
 # texts) need not be on the machine: they are made into the build folder.
 export LOCPATH=$build/locale
-if [[ ! -f $WINEPREFIX/system.reg || ! -d $LOCPATH/ru_RU.UTF-8 ]]; then
-    # Made once; several tests starting at once wait for the first to make it.
+# The prefix's registry files and a locale's folder appear while wineboot and
+# localedef are still writing them: a test that took them for ready would run
+# with half a prefix or half a locale. What is ready says so by a mark of its
+# own, written last and under the lock, so a test either sees the mark and
+# everything before it or waits for the one making them.
+prefix_ready=$WINEPREFIX/.bindsmith-ready
+locales_ready=$LOCPATH/.bindsmith-ready
+if [[ ! -f $prefix_ready || ! -f $locales_ready ]]; then
     mkdir -p "$WINEPREFIX" "$LOCPATH"
     exec 9>"$WINEPREFIX.lock"
     flock 9
-    for locale in ru_RU en_US; do
-        [[ -d $LOCPATH/$locale.UTF-8 ]] || localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
-    done
-    [[ -f $WINEPREFIX/system.reg ]] || wineboot -i >/dev/null 2>&1
-    wineserver -w
-    flock -u 9
+    if [[ ! -f $locales_ready ]]; then
+        for locale in ru_RU en_US; do
+            # A folder without the mark may be a run's that was stopped
+            # halfway: made again whole.
+            rm -rf "$LOCPATH/$locale.UTF-8"
+            localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+        done
+        touch "$locales_ready"
+    fi
+    if [[ ! -f $prefix_ready ]]; then
+        # wineboot -i also brings a half-made prefix up to date; the server
+        # writes the registry's files when it ends, so it is waited for.
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+        touch "$prefix_ready"
+    fi
+    exec 9>&-
 fi
 
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")

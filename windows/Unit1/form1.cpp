@@ -36,7 +36,6 @@
 namespace bindsmith {
 namespace {
 
-constexpr QSize kOuterSize{909, 581};
 constexpr int kClassicMenuBarHeight = 19;
 // The page the notebook shows at start-up.
 constexpr char kStartPage[] = "tab3"; // the User page
@@ -164,7 +163,7 @@ TForm1::TForm1(Form1Setup setup, GameSettingValues& gameSettings, QWidget* paren
     applyMainWindowLook(*this);
     buildHints();
 
-    const QSize client = clientSizeForOuter(kOuterSize, kClassicMenuBarHeight);
+    const QSize client = clientSizeForOuter(form1::kOuterSize, kClassicMenuBarHeight);
     keepEveryControlInSight(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     centreOnFirstShow(*this);

@@ -162,6 +162,9 @@ public:
     // keys, for the keyboard map to offer; taken from the table and the
     // controls' values, so no page is made for it.
     std::vector<KeyActionGroup> keyActions();
+    // The key boxes that hold no key, as the player knows them ("Control ›
+    // Next weapon"), in the script's order: each writes a bind of no key.
+    QStringList emptyKeyBoxNames() const;
     // Puts a key into a key box (the console key's field included) as typing
     // it would; a control that holds no key is left alone.
     void putKey(std::string_view control, const QString& key);

@@ -5,6 +5,7 @@
 #include "form1_layout.h"
 #include "key_capture_offer.h"
 #include "script_keys.h"
+#include "script_order.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +37,18 @@ void TForm1::offerKeyCapture(std::string_view name, QWidget& control)
     // program speaks then.
     new KeyCaptureOffer(control, *field,
                         [box = std::string(name)] { return form1::plainCaptionOf(box); });
+}
+
+QStringList TForm1::emptyKeyBoxNames() const
+{
+    QStringList names;
+    for (const ScriptSection* section : scriptSections()) {
+        for (const ScriptLine& row : *section) {
+            if (row.form == ScriptLine::Form::Bind && m_controls.text(row.control).empty())
+                names.append(form1::shownNameOf(row.control));
+        }
+    }
+    return names;
 }
 
 std::vector<KeyActionGroup> TForm1::keyActions()

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <map>
 #include <span>
@@ -50,6 +51,8 @@ struct FormItem {
     bool startsHidden = false;
 };
 
+// The window's outer size, frame and title bar included, on a classic desktop.
+constexpr QSize kOuterSize{909, 581};
 constexpr int kKeyBoxWidth = 97;
 constexpr int kLineHeight = 21; // key boxes and edits
 // Check boxes stand 16 pixels apart; one pixel less than their classic 17

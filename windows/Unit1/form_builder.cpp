@@ -6,6 +6,7 @@
 #include "look.h"
 #include "password_edit.h"
 #include "script_editor.h"
+#include "window_operations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,7 @@ public:
     {
         QStringListModel*& model = m_models[list];
         if (!model)
-            model = new QStringListModel(itemsOf(list), m_owner);
+            model = new QStringListModel(shownItemsOf(list), m_owner);
         return model;
     }
 
@@ -59,6 +60,9 @@ namespace {
 
 using form1::FormItem;
 using form1::Kind;
+
+// The room a label keeps from the window's right side.
+constexpr int kLabelMargin = 4;
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
@@ -89,6 +93,8 @@ QComboBox* makeKeyBox(QWidget* parent, ListModels& lists, ItemList list, const Q
     box->setDuplicatesEnabled(true);
     box->setMaxVisibleItems(8);
     box->setModel(lists.modelFor(list));
+    if (list == ItemList::Colours)
+        box->showColoursTranslated();
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     return box;
@@ -324,8 +330,18 @@ QWidget* FormBuilder::buildItem(const FormItem& item)
         setPaletteColour(*widget, QPalette::ButtonText, textColourFor(item.font));
         setPaletteColour(*widget, QPalette::WindowText, textColourFor(item.font));
         setPaletteColour(*widget, QPalette::Text, textColourFor(item.font));
-        if (item.kind == Kind::Label)
-            fitCaption(*widget, form1::captionOf(item), item.geometry.width());
+        if (item.kind == Kind::Label) {
+            // Within its own width and within the window: a label that
+            // reaches the window's right side keeps a margin there, at
+            // every pixel density.
+            const int inside = std::string_view(item.parent) == "Form1"
+                                   ? clientSizeForOuter(form1::kOuterSize).width()
+                                         - item.geometry.left() - kLabelMargin
+                                   : 0;
+            fitCaption(*widget, form1::captionOf(item),
+                       inside > 0 ? std::min(item.geometry.width(), inside)
+                                  : item.geometry.width());
+        }
         place(*widget, item);
         if (item.labelPos.x() >= 0) {
             QLabel* label = addLabel(item, *widget, parent);

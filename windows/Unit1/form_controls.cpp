@@ -1,5 +1,7 @@
 #include "form_controls.h"
 
+#include "key_box.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -47,6 +49,8 @@ const QLabel* FormControls::labelOf(const QWidget* control) const
 std::string FormControls::text(std::string_view control) const
 {
     QObject* made = ifMade(control);
+    if (const auto* key = qobject_cast<KeyBox*>(made))
+        return key->value().toStdString();
     if (const auto* box = qobject_cast<QComboBox*>(made))
         return box->currentText().toStdString();
     if (const auto* edit = qobject_cast<QLineEdit*>(made))
@@ -64,7 +68,9 @@ void FormControls::setText(std::string_view control, std::string_view text)
 {
     const QString value = QString::fromUtf8(text);
     QObject* made = find(control);
-    if (auto* box = qobject_cast<QComboBox*>(made))
+    if (auto* key = qobject_cast<KeyBox*>(made))
+        key->setValue(value);
+    else if (auto* box = qobject_cast<QComboBox*>(made))
         box->setEditText(value);
     else if (auto* edit = qobject_cast<QLineEdit*>(made))
         edit->setText(value);

@@ -7,10 +7,15 @@
 #include "script_order.h"
 #include "warning_sign.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace bindsmith {
 namespace {
@@ -33,7 +38,8 @@ public:
 };
 
 // Over the whole box, drawn only at its edges: a warning-coloured frame and
-// the sign in the top right corner.
+// the sign in the top right corner of the box's field, beside its drop-down
+// arrow rather than over it.
 class BoxMark final : public Overlay {
 public:
     explicit BoxMark(QWidget* box)
@@ -50,7 +56,24 @@ protected:
         painter.setPen(QPen(kWarningColour, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        paintWarningSign(painter, QRectF(width() - kSignSide, 0, kSignSide, kSignSide));
+        // A pixel apart: the sign's smoothed edge stays off the arrow.
+        paintWarningSign(painter, QRectF(fieldRight() - kSignSide - 1, 0, kSignSide, kSignSide));
+    }
+
+    // Where the box's field ends on the right: where the style puts the
+    // drop-down arrow, else the box's edge.
+    int fieldRight() const
+    {
+        const auto* box = qobject_cast<const QComboBox*>(parentWidget());
+        if (!box)
+            return width();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxArrow, box);
+        return arrow.isValid() ? std::min(arrow.left(), width()) : width();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -1,5 +1,7 @@
 #include "key_box.h"
 
+#include "key_lists.h"
+
 #include <QAbstractItemView>
 
 namespace bindsmith {
@@ -7,6 +9,16 @@ namespace bindsmith {
 KeyBox::KeyBox(QWidget* parent)
     : QComboBox(parent)
 {
+}
+
+QString KeyBox::value() const
+{
+    return m_coloursTranslated ? colourOfShownName(currentText()) : currentText();
+}
+
+void KeyBox::setValue(const QString& value)
+{
+    setEditText(m_coloursTranslated ? shownNameOfColour(value) : value);
 }
 
 int KeyBox::rowOfCurrentKey() const

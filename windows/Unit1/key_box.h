@@ -20,6 +20,16 @@ public:
     // exactly so, else one that differs only in case (the game reads key
     // names either way); -1 when the list has none.
     int rowOfCurrentKey() const;
+
+    // The box's value as the script takes it, and setting it: the field's
+    // text, but for the colour box, which shows the colours' names in the
+    // player's language and gives the script their English names.
+    QString value() const;
+    void setValue(const QString& value);
+    void showColoursTranslated() { m_coloursTranslated = true; }
+
+private:
+    bool m_coloursTranslated = false;
 };
 
 } // namespace bindsmith

@@ -37,6 +37,7 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     openAs(*this, {"Form2", tr("Weapons"), {317, 252}, {638, 109}});
+    closeOnEscape(*this);
 
     // The picture's left and top edges lie outside the client area.
     addPicture(*this, "Image1", {-4, -8, 313, 233}, helpPicture());

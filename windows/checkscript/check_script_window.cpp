@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
@@ -68,6 +67,7 @@ TCheckScript::TCheckScript(QWidget* parent)
 
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 }
 
 void TCheckScript::setSource(ScriptSource script) { m_script = std::move(script); }
@@ -79,6 +79,8 @@ TCheckScript::~TCheckScript()
     for (QThread* thread : m_checking)
         thread->wait();
 }
+
+void TCheckScript::setEmptyBoxNames(EmptyBoxNames names) { m_emptyBoxNames = std::move(names); }
 
 void TCheckScript::check()
 {
@@ -109,7 +111,8 @@ void TCheckScript::check()
 void TCheckScript::showFindings(std::vector<ScriptFinding> findings)
 {
     const auto count = static_cast<int>(findings.size());
-    m_findings->setFindings(std::move(findings));
+    m_findings->setFindings(std::move(findings),
+                            m_emptyBoxNames ? m_emptyBoxNames() : QStringList());
     if (count == 0) {
         m_summary->setText(tr("Nothing to list: the game will do what the script's text says."));
         Q_EMIT checkDone();
@@ -127,15 +130,6 @@ void TCheckScript::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     check();
     m_list->setFocus(Qt::OtherFocusReason);
-}
-
-void TCheckScript::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TCheckScript::rowActivated(const QModelIndex& index)

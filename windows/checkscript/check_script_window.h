@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
@@ -35,6 +36,11 @@ public:
     ~TCheckScript() override;
 
     void setSource(ScriptSource script);
+    // The key boxes that hold no key now, by the names the player knows them
+    // by: the entry of the script's binds of no key names them when they are
+    // as many as those binds, as they are in a script the boxes wrote.
+    using EmptyBoxNames = std::function<QStringList()>;
+    void setEmptyBoxNames(EmptyBoxNames names);
 
     // Reads the script as it is now and lists what the game does otherwise.
     // A script larger than kCheckedAtOnce is checked on a thread of its own,
@@ -57,7 +63,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rowActivated(const QModelIndex& index);
@@ -66,6 +71,7 @@ private:
     ScriptSource m_script;
     std::size_t m_latestCheck = 0;    // counts the checks asked for
     std::vector<QThread*> m_checking; // threads still checking, waited for at the end
+    EmptyBoxNames m_emptyBoxNames;
     QLabel* m_summary;
     checkscript::FindingsModel* m_findings;
     QTreeView* m_list;

@@ -142,12 +142,16 @@ QString fromScript(const std::string& bytes)
 
 } // namespace
 
-QString findingText(const ScriptFinding& finding)
+QString findingText(const ScriptFinding& finding, const QStringList& emptyBoxes)
 {
     const FindingText entry = findingTextOf(finding.kind);
     if (entry.counted) {
         const int count = finding.arguments.empty() ? 0 : std::stoi(finding.arguments.front());
-        return QCoreApplication::translate("CheckScript", entry.text, nullptr, count);
+        QString text = QCoreApplication::translate("CheckScript", entry.text, nullptr, count);
+        if (finding.kind != Kind::EmptyKeyBoxes || emptyBoxes.size() != count)
+            return text;
+        return QCoreApplication::translate("CheckScript", "%1. The empty boxes: %2.")
+            .arg(text, emptyBoxes.join(QStringLiteral(", ")));
     }
     std::vector<QString> arguments;
     for (const std::string& argument : finding.arguments)

@@ -9,10 +9,11 @@ FindingsModel::FindingsModel(QObject* parent)
 {
 }
 
-void FindingsModel::setFindings(std::vector<ScriptFinding> findings)
+void FindingsModel::setFindings(std::vector<ScriptFinding> findings, QStringList emptyBoxes)
 {
     beginResetModel();
     m_findings = std::move(findings);
+    m_emptyBoxes = std::move(emptyBoxes);
     endResetModel();
 }
 
@@ -41,7 +42,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return findingText(finding);
+        return findingText(finding, m_emptyBoxes);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "script_check.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
 
     explicit FindingsModel(QObject* parent = nullptr);
 
-    void setFindings(std::vector<ScriptFinding> findings);
+    // The findings, and the key boxes that hold no key, which the entry of
+    // the binds of no key names.
+    void setFindings(std::vector<ScriptFinding> findings, QStringList emptyBoxes = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +33,7 @@ public:
 
 private:
     std::vector<ScriptFinding> m_findings;
+    QStringList m_emptyBoxes;
 };
 
 } // namespace bindsmith::checkscript

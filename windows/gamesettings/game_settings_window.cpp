@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +41,7 @@ TGameSettings::TGameSettings(GameSettingValues& values, UserPrompts& prompts, QW
     setFont(fontFor(FontRole::Default));
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 
     auto* layout = new QVBoxLayout(this);
     m_written = new QCheckBox(tr("Write game settings into the script"), this);
@@ -200,15 +200,6 @@ void TGameSettings::OnlineValuesClick()
     for (const OnlineValue& value : todaysOnlineValues())
         m_values.setValue(*gameSettingIndex(value.setting), value.value);
     showValues();
-}
-
-void TGameSettings::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace bindsmith

@@ -42,9 +42,6 @@ public:
     // values that suit today's servers.
     void OnlineValuesClick();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     struct Box {
         QLineEdit* edit = nullptr;

@@ -45,7 +45,7 @@ QString namesOf(const QStringList& controls, const ControlNamer& nameOf)
 KeyFace faceOf(const MapKey& key, const ScriptKeys& keys, const ControlNamer& nameOf)
 {
     KeyFace face;
-    const QString cap = QString::fromUtf8(key.cap);
+    const QString cap = shownCap(key);
     if (key.name.empty()) {
         face.state = KeyState::Unnamed;
         face.details

@@ -45,7 +45,7 @@ public:
         const KeyFace& face = m_view->faceAt(m_index);
         switch (kind) {
         case QAccessible::Name: {
-            const QString cap = QString::fromUtf8(mapKeys()[static_cast<std::size_t>(m_index)].cap);
+            const QString cap = shownCap(mapKeys()[static_cast<std::size_t>(m_index)]);
             return face.action.isEmpty() ? cap : cap + QStringLiteral(": ") + face.action;
         }
         case QAccessible::Description:

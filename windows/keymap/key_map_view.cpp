@@ -50,10 +50,7 @@ QSizeF drawingSize()
             keys.height() + kLegendGap + kLegendHeight + kClickHintHeight + 2 * kMargin};
 }
 
-QString capOf(int index)
-{
-    return QString::fromUtf8(mapKeys()[static_cast<std::size_t>(index)].cap);
-}
+QString capOf(int index) { return shownCap(mapKeys()[static_cast<std::size_t>(index)]); }
 
 // How far a word shrinks on one line before it may take two.
 constexpr double kShrinkBeforeWrapping = 0.75;

@@ -1,5 +1,6 @@
 #include "keyboard_layout.h"
 
+#include <QCoreApplication>
 #include <QSizeF>
 
 namespace bindsmith::keymap {
@@ -39,9 +40,9 @@ constexpr MapKey keys[] = {
     key("F9", "F9", 11, 0), key("F10", "F10", 12, 0), key("F11", "F11", 13, 0), key("F12", "F12", 14, 0),
     key("PrtSc", {}, kNavigation, 0), key("ScrLk", {}, kNavigation + 1, 0),
     key("Pause", "pause", kNavigation + 2, 0),
-    button("Mouse 1", "mouse1", kMouse, 0, 1.65, 2.8),
-    button("Up", "mwheelup", kWheel, 0.05, kWheelWidth, 0.9),
-    button("Mouse 2", "mouse2", kMouse + 2.85, 0, 1.65, 2.8),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "Mouse 1"), "mouse1", kMouse, 0, 1.65, 2.8),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "Up"), "mwheelup", kWheel, 0.05, kWheelWidth, 0.9),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "Mouse 2"), "mouse2", kMouse + 2.85, 0, 1.65, 2.8),
 
     // Number row
     key("`", "`", 0, 1.5, 1, 1, "~"),
@@ -53,8 +54,8 @@ constexpr MapKey keys[] = {
     key("PgUp", "pgup", kNavigation + 2, 1.5),
     key("Num", {}, kKeypad, 1.5), key("/", "kp_slash", kKeypad + 1, 1.5),
     key("*", "*", kKeypad + 2, 1.5), key("-", "kp_minus", kKeypad + 3, 1.5),
-    button("M3", "mouse3", kWheel, 0.95, kWheelWidth, 0.9),
-    button("Down", "mwheeldown", kWheel, 1.85, kWheelWidth, 0.9),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "M3"), "mouse3", kWheel, 0.95, kWheelWidth, 0.9),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "Down"), "mwheeldown", kWheel, 1.85, kWheelWidth, 0.9),
 
     // Top letter row
     key("Tab", "tab", 0, 2.5, 1.5),
@@ -76,7 +77,7 @@ constexpr MapKey keys[] = {
     key("Enter", "enter", 12.75, 3.5, 2.25),
     key("4", "kp_leftarrow", kKeypad, 3.5), key("5", "kp_5", kKeypad + 1, 3.5),
     key("6", "kp_rightarrow", kKeypad + 2, 3.5),
-    button("Mouse 5", "mouse5", kMouse + 0.2, 3.2, 1.3, 0.9),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "Mouse 5"), "mouse5", kMouse + 0.2, 3.2, 1.3, 0.9),
 
     // Bottom letter row
     key("Shift", "shift", 0, 4.5, 2.25),
@@ -87,7 +88,7 @@ constexpr MapKey keys[] = {
     key("\u2191", "uparrow", kNavigation + 1, 4.5),
     key("1", "kp_end", kKeypad, 4.5), key("2", "kp_downarrow", kKeypad + 1, 4.5),
     key("3", "kp_pgdn", kKeypad + 2, 4.5), key("Enter", "kp_enter", kKeypad + 3, 4.5, 1, 2),
-    button("Mouse 4", "mouse4", kMouse + 0.2, 4.2, 1.3, 0.9),
+    button(QT_TRANSLATE_NOOP("KeyboardMap", "Mouse 4"), "mouse4", kMouse + 0.2, 4.2, 1.3, 0.9),
 
     // Space row
     key("Ctrl", "ctrl", 0, 5.5, 1.25), key("Win", {}, 1.25, 5.5, 1.25),
@@ -103,6 +104,12 @@ constexpr MapKey keys[] = {
 } // namespace
 
 std::span<const MapKey> mapKeys() { return keys; }
+
+QString shownCap(const MapKey& key)
+{
+    return key.onMouse ? QCoreApplication::translate("KeyboardMap", key.cap)
+                       : QString::fromUtf8(key.cap);
+}
 
 QRectF mouseBody() { return QRectF(kMouse, 0, kMouseWidth, kHeight); }
 

@@ -4,7 +4,6 @@
 #include "keyboard_layout.h"
 #include "window_operations.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -28,6 +27,7 @@ TKeyboardMap::TKeyboardMap(QWidget* parent)
     setMinimumSize(kSmallestSize);
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,15 +87,6 @@ void TKeyboardMap::showEvent(QShowEvent* event)
     if (m_stale)
         readKeys();
     QWidget::showEvent(event);
-}
-
-void TKeyboardMap::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace bindsmith

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <map>
 
 namespace bindsmith {
@@ -124,6 +125,25 @@ private:
     std::map<qint64, int> m_offsets;
 };
 
+// A copy's size: the number as the system's locale writes it, the unit in the
+// player's language (the toolkit writes "KiB" in English for most languages).
+QString shownSize(qint64 bytes)
+{
+    const QLocale locale;
+    if (bytes < 1024)
+        return TRestoreBackup::tr("%Ln bytes", nullptr, static_cast<int>(bytes));
+    const char* const units[] = {QT_TRANSLATE_NOOP("bindsmith::TRestoreBackup", "%1 KiB"),
+                                 QT_TRANSLATE_NOOP("bindsmith::TRestoreBackup", "%1 MiB"),
+                                 QT_TRANSLATE_NOOP("bindsmith::TRestoreBackup", "%1 GiB")};
+    auto amount = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    while (amount >= 1024 && unit + 1 < std::size(units)) {
+        amount /= 1024;
+        ++unit;
+    }
+    return TRestoreBackup::tr(units[unit]).arg(locale.toString(amount, 'f', 2));
+}
+
 } // namespace
 
 TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteWriter writer,
@@ -189,6 +209,7 @@ TRestoreBackup::TRestoreBackup(BackupStore& backups, UserPrompts& prompts, ByteW
 
     resize(kStartSize);
     centreOnFirstShow(*this);
+    closeOnEscape(*this);
 
     // A copy kept while the window is open, by Save or a tick in the main
     // window, is listed at once.
@@ -264,7 +285,7 @@ void TRestoreBackup::fillList(const QString& chosenId)
         row->setText(NameColumn, place->second.name);
         row->setText(FolderColumn, place->second.folder);
         row->setText(MadeColumn, timeText(copy.made));
-        row->setText(SizeColumn, locale.formattedDataSize(copy.size));
+        row->setText(SizeColumn, shownSize(copy.size));
         row->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         if (copy.id == chosenId)
             chosenRow = row;
@@ -312,8 +333,7 @@ void TRestoreBackup::showChosenCopy()
         const QLocale locale;
         m_cut->setText(tr("Only the first %1 of this copy's %2 are shown. Restore puts back "
                           "the whole copy.")
-                           .arg(locale.formattedDataSize(start.bytes.size()),
-                                locale.formattedDataSize(copy->size)));
+                           .arg(shownSize(start.bytes.size()), shownSize(copy->size)));
         m_cut->show();
     }
     m_text->setPlainText(decodeConfig(start.bytes).text);
