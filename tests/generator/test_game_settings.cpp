@@ -659,8 +659,10 @@ void TestGameSettings::aValueTheBoxCannotShowIsKeptBesideIt()
 
     LineCollector written;
     generate(controls, values, written);
+    // The commands' words are views into the text, which must outlive them.
+    const std::string text = written.fileText();
     std::string last;
-    for (const ConsoleCommand& command : readConsoleCommands(written.fileText())) {
+    for (const ConsoleCommand& command : readConsoleCommands(text)) {
         if (command.words.size() >= 2 && command.words[0].text == "hud_fastswitch")
             last = command.words[1].text;
     }
