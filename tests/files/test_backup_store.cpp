@@ -78,8 +78,15 @@ void keepTheOldWay(const QString& storeFolder, const QString& source, const QByt
                    const QDateTime& made, const QByteArray& facts = {})
 {
     QDir().mkpath(storeFolder);
+    // The earlier version named a source by its path, in lower case on
+    // Windows, which takes paths in any letter case for the same file.
+#ifdef Q_OS_WIN
+    const QByteArray path = source.toLower().toUtf8();
+#else
+    const QByteArray path = source.toUtf8();
+#endif
     const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+        QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16));
     const QString id = key + u'-' + made.toString(QStringLiteral("yyyyMMddTHHmmsszzz"))
                        + QStringLiteral("-0a1f");
     writeFile(QDir(storeFolder).filePath(id + QStringLiteral(".copy")), bytes);

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace bindsmith;
@@ -324,6 +325,11 @@ void TestGameFolderChoice::lineLeavesEveryControlInPlace()
 // the folder in use; what it gives is taken.
 void TestGameFolderChoice::realDialogChoosesAFolder()
 {
+    // The toolkit's own dialog, which the test answers as a player would; the
+    // system's own (on Windows) takes no accept() from a program.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto systemDialogs
+        = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
     NoSteam program;
     const QString first = program.installGame(QStringLiteral("Half-Life"));
     program.choose(first);
