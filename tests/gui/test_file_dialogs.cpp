@@ -25,8 +25,16 @@ using Choose = std::optional<QString> (QtPrompts::*)();
 struct Meeting {
     bool typed = false;
     bool listShown = false;
+    int waited = 0; // looks at the dialog since the name was typed
     QString dialogTitle;
 };
+
+// The folder's files reach the dialog's completion from a thread of its own:
+// a name typed before they came shows no list. The player types the last
+// letter again now and then, as one does when nothing shows, and gives up
+// after a while (the list never showed) rather than waiting for ever.
+constexpr int kRetypeEvery = 10;
+constexpr int kGiveUpAfter = 3000;
 
 } // namespace
 
@@ -86,8 +94,16 @@ void TestFileDialogs::completionListGoesWithTheDialog()
             return;
         }
         QCompleter* completer = name->completer();
-        if (!completer || !completer->popup()->isVisible())
+        if (!completer || !completer->popup()->isVisible()) {
+            ++met.waited;
+            if (met.waited >= kGiveUpAfter) {
+                dialog->reject();
+            } else if (met.waited % kRetypeEvery == 0) {
+                QTest::keyClick(name, Qt::Key_Backspace);
+                QTest::keyClicks(name, QStringLiteral("h"));
+            }
             return;
+        }
         met.listShown = true;
         QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : static_cast<QWidget*>(name);
