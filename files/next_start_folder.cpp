@@ -174,4 +174,17 @@ void FolderWatch::watch(const QStringList& paths)
         m_watcher->addPaths(QStringList(wanted.begin(), wanted.end()));
 }
 
+NextStartSource nextStartSourceOf(const QString& modFolder, const QByteArray& scriptFile,
+                                  const QStringList& lookedAt)
+{
+    NextStartSource source{modFolder, scriptFile, lookedAt, {}};
+    source.stamps.reserve(static_cast<std::size_t>(lookedAt.size()));
+    for (const QString& path : lookedAt) {
+        const QFileInfo info(path);
+        source.stamps.emplace_back(info.exists() ? info.size() : -1,
+                                   info.lastModified().toMSecsSinceEpoch());
+    }
+    return source;
+}
+
 } // namespace bindsmith

@@ -2,12 +2,15 @@
 
 #include "next_start.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QFileSystemWatcher;
 
@@ -50,6 +53,22 @@ struct FolderNextStart {
     QStringList lookedAt;
 };
 FolderNextStart readNextStart(const QString& modFolder, std::string_view scriptFile);
+
+// What a reading of the folder was made from: the folder, the script's name,
+// and the size and time of every file and folder it looked at (a folder's
+// time moves when a file is made in it or goes). While these are the same,
+// the reading still is the folder's, and looking at them costs a few stats
+// where reading the files again costs all their bytes.
+struct NextStartSource {
+    QString modFolder;
+    QByteArray scriptFile;
+    QStringList lookedAt;
+    std::vector<std::pair<qint64, qint64>> stamps; // size and time in ms, one per lookedAt
+
+    bool operator==(const NextStartSource&) const = default;
+};
+NextStartSource nextStartSourceOf(const QString& modFolder, const QByteArray& scriptFile,
+                                  const QStringList& lookedAt);
 
 // Calls `changed` when any of the files or folders watched changes, is made
 // or goes. QtCore's watcher, without a class of the toolkit's own here.

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void takeOffWaitsForTheGameToClose();
     void theScriptsOwnLinePointsToTheEditor();
     void aKeyTakenLaterIsHintedInTheMainWindow();
+    void aReturnToTheWindowReadsAChangedFile();
     void readsTheFolderAgainWhenItsFilesChange();
     void isReachableNamedAndClosesOnEscape();
 };
@@ -257,6 +258,24 @@ void TestNextStartWindow::aKeyTakenLaterIsHintedInTheMainWindow()
     // Another key in the box: the hint goes.
     forward->setEditText(QString::fromStdString(bindsmith::testing::keyNoBoxUses()));
     QVERIFY(forward->toolTip().isEmpty());
+}
+
+// Coming back to the main window (or changing the config name) looks at the
+// files the last reading read, and reads again when one changed on the disk.
+void TestNextStartWindow::aReturnToTheWindowReadsAChangedFile()
+{
+    Game game;
+    game.runScriptAtStart();
+    QVERIFY(game.showMainWindow());
+    auto* forward = game.find<QComboBox>(QStringLiteral("ComboBox1"));
+    game.mainWindow().refreshRunAtStart();
+    QVERIFY(forward->toolTip().isEmpty());
+    QFile userconfig(game.gameFile(QStringLiteral("userconfig.cfg")));
+    QVERIFY(userconfig.open(QIODevice::Append));
+    userconfig.write("bind \"" + forward->currentText().toUtf8() + "\" \"+attack\"\r\n");
+    userconfig.close();
+    game.mainWindow().refreshRunAtStart();
+    QVERIFY2(forward->toolTip().contains(u"userconfig.cfg:"), qPrintable(forward->toolTip()));
 }
 
 void TestNextStartWindow::isReachableNamedAndClosesOnEscape()

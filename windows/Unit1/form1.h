@@ -34,6 +34,7 @@ struct UnreadEnd;
 class EditorLineCut;
 class EditorTextMirror;
 class FolderWatch;
+struct NextStartSource;
 class ScriptEditor;
 class FormBuilder;
 class HintMarks;
@@ -109,6 +110,10 @@ public:
     void setNextStartFolder(std::function<QString()> folder);
     // Plays the next start from the folder again and updates the hints.
     void reloadNextStart();
+    // The same, only when the folder, the script's name or a file the last
+    // reading looked at changed: cheap enough for every change of the config
+    // name and every return to the window.
+    void reloadNextStartIfChanged();
     // The script's file name ("name.cfg") as bytes the game opens it by;
     // empty when the config name cannot be one.
     QByteArray scriptFileName() const;
@@ -241,6 +246,7 @@ private:
     std::function<QString()> m_nextStartFolder;
     std::unique_ptr<NextStart> m_nextStart; // null until first read
     std::unique_ptr<FolderWatch> m_nextStartWatch;
+    std::unique_ptr<NextStartSource> m_nextStartSource; // what the last reading was made from
     std::vector<NextStartHint> m_nextStartHints;
     GameSettingValues& m_gameSettings;
     HintMarks* m_hintMarks = nullptr; // a child of the window

@@ -60,12 +60,23 @@ void TForm1::reloadNextStart()
     // Read once the window is on the screen, not while the program starts.
     if (!m_nextStartFolder || !m_painted || !m_hintMarks)
         return;
+    const QString folder = m_nextStartFolder();
     const QByteArray script = scriptFileName();
-    FolderNextStart read
-        = readNextStart(m_nextStartFolder(), {script.constData(), std::size_t(script.size())});
+    FolderNextStart read = readNextStart(folder, {script.constData(), std::size_t(script.size())});
     m_nextStartWatch->watch(read.lookedAt);
+    m_nextStartSource
+        = std::make_unique<NextStartSource>(nextStartSourceOf(folder, script, read.lookedAt));
     m_nextStart = std::make_unique<NextStart>(std::move(read.start));
     updateHints();
+}
+
+void TForm1::reloadNextStartIfChanged()
+{
+    if (m_nextStartSource && m_nextStartFolder
+        && nextStartSourceOf(m_nextStartFolder(), scriptFileName(), m_nextStartSource->lookedAt)
+               == *m_nextStartSource)
+        return;
+    reloadNextStart();
 }
 
 void TForm1::NextStart1Click()

@@ -51,7 +51,7 @@ void TForm1::refreshRunAtStart()
     const QString name = QString::fromStdString(m_controls.text("Edit6"));
     const std::optional<QByteArray> scriptFile = StartupConfig::scriptFileOf(name);
     item->setChecked(scriptFile && m_gameFolder.startupConfig().linesFor(*scriptFile).runsScript());
-    reloadNextStart();
+    reloadNextStartIfChanged();
 }
 
 void TForm1::RunAtStart1Click()
