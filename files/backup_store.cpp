@@ -191,18 +191,26 @@ QString BackupStore::defaultFolder() { return programDataFolder() + QStringLiter
 std::optional<QString> PendingCopy::wait()
 {
     if (!m_reason && m_outcome.valid()) {
-        const KeepOutcome outcome = m_outcome.get();
+        KeepOutcome outcome = m_outcome.get();
         m_reason = outcome.reason;
+        m_linked = std::move(outcome.linked);
         if (outcome.made)
             m_store->tellListeners();
     }
     return m_reason.value_or(std::nullopt);
 }
 
+PendingCopy::~PendingCopy()
+{
+    wait();
+    if (!m_linked.isEmpty())
+        m_store->separate(m_linked, m_path);
+}
+
 std::optional<QString> BackupStore::keep(const QString& path)
 {
     settle();
-    const KeepOutcome outcome = keepFile(path, {});
+    const KeepOutcome outcome = keepFile(path, {}, false);
     if (outcome.made)
         tellListeners();
     return outcome.reason;
@@ -219,11 +227,11 @@ std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView byt
 
 PendingCopy BackupStore::keepAside(const QString& path)
 {
-    return keepAside(
-        [this, path](const std::function<void()>& kept) { return keepFile(path, kept); });
+    return keepAside(path, [this, path](const Kept& kept) { return keepFile(path, kept, true); });
 }
 
-PendingCopy BackupStore::keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping)
+PendingCopy BackupStore::keepAside(const QString& path,
+                                   std::function<KeepOutcome(const Kept&)> keeping)
 {
     settle();
     // The copy is there for the caller once it is on the disk; the oldest
@@ -235,18 +243,18 @@ PendingCopy BackupStore::keepAside(std::function<KeepOutcome(const std::function
         bool told = false;
         KeepOutcome kept;
         try {
-            kept = keeping([&ready, &told] {
-                ready->set_value({std::nullopt, true});
+            kept = keeping([&ready, &told](const QString& linked) {
+                ready->set_value({std::nullopt, true, linked});
                 told = true;
             });
         } catch (const std::bad_alloc&) {
             // A copy as large as the memory left: none is kept.
-            kept = {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false};
+            kept = {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}};
         }
         if (!told)
             ready->set_value(std::move(kept));
     });
-    return {*this, std::move(outcome)};
+    return {*this, path, std::move(outcome)};
 }
 
 void BackupStore::settle() const
@@ -263,65 +271,112 @@ void BackupStore::tellListeners() const
         listener.second();
 }
 
-KeepOutcome BackupStore::keepFile(const QString& path, const std::function<void()>& kept)
+KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool mayLink)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile())
         return {};
+    if (mayLink && info.size() <= m_mostBytes) {
+        if (std::optional<KeepOutcome> linked = keepLinked(path, info.size(), kept))
+            return std::move(*linked);
+    }
     const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
     if (read.failure == FileFailure::TooLarge)
         return {translated(QT_TRANSLATE_NOOP("BackupStore",
                                              "it is larger than all the copies together may be")),
-                false};
+                false,
+                {}};
     if (read.failure)
-        return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false};
+        return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}};
     return keepBytes(path, read.bytes, kept);
 }
 
-KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes,
-                                   const std::function<void()>& kept)
+std::optional<KeepOutcome> BackupStore::keepLinked(const QString& path, qint64 size,
+                                                   const Kept& kept)
+{
+    const QString source = sourceOf(path);
+    const QString key = keyOf(source);
+    const Scan listed = scan();
+    const auto newest
+        = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
+                       [&key](const Entry& entry) { return entry.id.startsWith(key); });
+    // A file as long as its newest copy may hold the same bytes, and needs
+    // no copy then.
+    if (newest != listed.copies.rend() && newest->size == size) {
+        const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
+        if (read.failure || read.bytes.size() != size)
+            return std::nullopt;
+        if (holdsTheBytes(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)),
+                          read.bytes))
+            return KeepOutcome{};
+    }
+    return keepNew(path, source, key, listed, {}, size, true, kept);
+}
+
+KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept)
 {
     if (!QFileInfo(path).isFile())
         return {};
     if (bytes.size() > m_mostBytes)
         return {translated(QT_TRANSLATE_NOOP("BackupStore",
                                              "it is larger than all the copies together may be")),
-                false};
+                false,
+                {}};
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
-    Scan listed = scan();
+    const Scan listed = scan();
     const auto newest
         = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
                        [&key](const Entry& entry) { return entry.id.startsWith(key); });
     if (newest != listed.copies.rend() && newest->size == bytes.size()
         && holdsTheBytes(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))
         return {};
+    return *keepNew(path, source, key, listed, bytes, bytes.size(), false, kept);
+}
 
-    if (!QDir().mkpath(m_folder))
-        return {translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
-                    .arg(shownFolder(m_folder)),
-                false};
+std::optional<KeepOutcome> BackupStore::keepNew(const QString& path, const QString& source,
+                                                const QString& key, const Scan& listed,
+                                                QByteArrayView bytes, qint64 size, bool link,
+                                                const Kept& kept)
+{
+    if (!QDir().mkpath(m_folder)) {
+        if (link)
+            return std::nullopt;
+        return KeepOutcome{
+            translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
+                .arg(shownFolder(m_folder)),
+            false,
+            {}};
+    }
     for (const QString& partial : std::as_const(listed.stalePartials))
         QFile::remove(partial);
 
     const QDateTime made = nextCopyTime();
     const Entry entry{key + u'-' + made.toString(QLatin1String(kTimeFormat)) + QStringLiteral("-s")
-                          + QString::number(listed.lastNumber + 1) + u'-'
-                          + QString::number(bytes.size()),
-                      listed.lastNumber + 1, made, bytes.size()};
+                          + QString::number(listed.lastNumber + 1) + u'-' + QString::number(size),
+                      listed.lastNumber + 1, made, size};
     const bool sourceKnown
         = listed.sourceRecords.contains(key) && sourceOfKey(key, listed) == source;
-    if (std::optional<QString> failure = write(entry.id, key, source, bytes, path, sourceKnown))
-        return {std::move(failure), false};
+    bool linkRefused = false;
+    std::optional<QString> failure
+        = write(entry.id, key, source, bytes, path, sourceKnown, link, linkRefused);
+    if (linkRefused)
+        return std::nullopt;
+    if (failure)
+        return KeepOutcome{std::move(failure), false, {}};
+    const QString linked
+        = link ? QDir(m_folder).filePath(entry.id + QLatin1String(kCopySuffix)) : QString();
     if (kept)
-        kept();
+        kept(linked);
     if (stepAllowed(Step::Prune))
         prune(listed, entry);
-    return {std::nullopt, true};
+    return KeepOutcome{std::nullopt, true, linked};
 }
 
 std::optional<QString> BackupStore::write(const QString& id, const QString& key,
                                           const QString& source, QByteArrayView bytes,
-                                          const QString& path, bool sourceKnown)
+                                          const QString& path, bool sourceKnown, bool link,
+                                          bool& linkRefused)
 {
     const QDir folder(m_folder);
     const QString copy = folder.filePath(id + QLatin1String(kCopySuffix));
@@ -336,8 +391,10 @@ std::optional<QString> BackupStore::write(const QString& id, const QString& key,
 
     if (!stepAllowed(Step::WriteBytes))
         return stopped();
-    if (std::optional<QString> failure = writePartial(partial, bytes, path, m_folder))
-        return failure;
+    if (!link) {
+        if (std::optional<QString> failure = writePartial(partial, bytes, path, m_folder))
+            return failure;
+    }
     if (!sourceKnown) {
         if (std::optional<QString> failure
             = writePartial(partialRecord, source.toUtf8(), {}, m_folder)) {
@@ -348,9 +405,18 @@ std::optional<QString> BackupStore::write(const QString& id, const QString& key,
     if (!stepAllowed(Step::PutInPlace))
         return stopped();
     // Where the copy came from first: a copy is listed only with it.
-    if ((!sourceKnown && !renameOver(partialRecord, record)) || !QFile::rename(partial, copy)) {
+    if (!sourceKnown && !renameOver(partialRecord, record)) {
         QFile::remove(partial);
         QFile::remove(partialRecord);
+        return unwritableReason(m_folder);
+    }
+    if (link) {
+        // The file's second name comes in whole, in one step.
+        linkRefused = !linkAsCopy(path, copy);
+        if (linkRefused)
+            return std::nullopt;
+    } else if (!QFile::rename(partial, copy)) {
+        QFile::remove(partial);
         return unwritableReason(m_folder);
     }
     if (!stepAllowed(Step::FlushFolder))
@@ -522,6 +588,24 @@ CopyList BackupStore::list() const
         result.copies.push_back({entry->id, *known->second, entry->made, entry->size});
     }
     return result;
+}
+
+void BackupStore::separate(const QString& copy, const QString& path)
+{
+    if (!isSameFile(copy, path))
+        return;
+    const QString partial = copy + QLatin1String(kPartialSuffix);
+    const ReadResult read = readConfigFile(copy, std::max(m_mostBytes, kMostBytes), kMostLineEnds);
+    if (!read.failure && !writePartial(partial, read.bytes, {}, m_folder)
+        && renameOver(partial, copy)) {
+        flushFolder(m_folder);
+        return;
+    }
+    // A copy that would change with the file is none; the file itself still
+    // holds the bytes.
+    QFile::remove(partial);
+    QFile::remove(copy);
+    tellListeners();
 }
 
 std::vector<BackupCopy> BackupStore::copies() const { return list().copies; }

@@ -46,6 +46,7 @@ class BackupStore;
 struct KeepOutcome {
     std::optional<QString> reason;
     bool made = false;
+    QString linked; // the copy made, when it is the file itself under a second name
 };
 
 // A copy being kept on a thread of its own (BackupStore::keepAside), while
@@ -56,8 +57,11 @@ public:
     PendingCopy& operator=(PendingCopy&&) = delete;
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;
-    // Waits for the copy, which must not outlive the store.
-    ~PendingCopy() { wait(); }
+    // Waits for the copy, which must not outlive the store. A copy kept as
+    // the file itself under a second name gets bytes of its own here when
+    // the file was not replaced after all (the player said No, the disk was
+    // full): it would change with the file.
+    ~PendingCopy();
 
     // Waits until the copy is on the disk; nothing when it is kept (or none
     // was needed), else why no copy could be kept. The store's listeners are
@@ -66,13 +70,16 @@ public:
 
 private:
     friend class BackupStore;
-    PendingCopy(BackupStore& store, std::future<KeepOutcome> outcome)
+    PendingCopy(BackupStore& store, QString path, std::future<KeepOutcome> outcome)
         : m_store(&store)
+        , m_path(std::move(path))
         , m_outcome(std::move(outcome))
     {
     }
 
     BackupStore* m_store;
+    QString m_path;   // the file kept
+    QString m_linked; // its copy, once waited for, when that is the file itself
     std::future<KeepOutcome> m_outcome;
     std::optional<std::optional<QString>> m_reason; // once waited for
 };
@@ -89,7 +96,11 @@ private:
 // alone. Where the copies of one source came from is
 // written once, in `<key>.source`. A copy is written under a name of its own
 // and flushed, then renamed into place and the folder flushed once, so that
-// a copy cut off half-way is never listed. Copies kept by earlier versions
+// a copy cut off half-way is never listed. A copy kept while the file is
+// replaced (keepAside) is, where the file system lets it (linkAsCopy), the
+// file itself under the copy's name: the save puts a new file in its place,
+// and the old one's bytes stay where they are, with nothing written twice.
+// Copies kept by earlier versions
 // (`<key>-<time>-<tag>.copy` with a `.json` beside each) are listed and put
 // back as well, older than any copy numbered.
 class BackupStore final {
@@ -130,8 +141,9 @@ public:
     std::optional<QString> keep(const QString& path);
     // The same with the file's bytes as the caller has just read them.
     std::optional<QString> keep(const QString& path, QByteArrayView bytes);
-    // keep(path) on a thread of its own; nothing else may be asked of the
-    // store until the copy is waited for.
+    // keep(path) on a thread of its own, for a file that is then replaced by
+    // a new file put in its place (replaceFile) or removed; nothing else may
+    // be asked of the store until the copy is waited for.
     [[nodiscard]] PendingCopy keepAside(const QString& path);
 
     // Whether any copy of the file at the path is kept.
@@ -156,11 +168,26 @@ public:
 
 private:
     friend class PendingCopy;
-    // `kept` is called once the copy is on the disk, before the oldest go.
-    KeepOutcome keepFile(const QString& path, const std::function<void()>& kept);
-    KeepOutcome keepBytes(const QString& path, QByteArrayView bytes,
-                          const std::function<void()>& kept);
-    PendingCopy keepAside(std::function<KeepOutcome(const std::function<void()>&)> keeping);
+    // Called once the copy is on the disk, before the oldest go, with the
+    // copy's path when it is the file itself under a second name.
+    using Kept = std::function<void(const QString& linked)>;
+    struct Entry;
+    struct Scan;
+    // With mayLink set, the copy may be the file itself (linkAsCopy).
+    KeepOutcome keepFile(const QString& path, const Kept& kept, bool mayLink);
+    KeepOutcome keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept);
+    // The file itself as its copy; nothing when it cannot be (its bytes are
+    // then to be read and written).
+    std::optional<KeepOutcome> keepLinked(const QString& path, qint64 size, const Kept& kept);
+    // The copy made, of the bytes or, with `link` set, of the file itself;
+    // nothing when the link is refused.
+    std::optional<KeepOutcome> keepNew(const QString& path, const QString& source,
+                                       const QString& key, const Scan& listed, QByteArrayView bytes,
+                                       qint64 size, bool link, const Kept& kept);
+    PendingCopy keepAside(const QString& path, std::function<KeepOutcome(const Kept&)> keeping);
+    // Gives the copy bytes of its own while it is one file with the file at
+    // the path.
+    void separate(const QString& copy, const QString& path);
     // Waits for the oldest copies to go after a copy kept aside.
     void settle() const;
     void tellListeners() const;
@@ -171,7 +198,6 @@ private:
         QDateTime made;
         qint64 size = 0;
     };
-    struct Scan;
     // The folder's files, listed once: the copies oldest first.
     Scan scan() const;
     // Where the copies of the key came from, or nothing when no record of it
@@ -179,8 +205,11 @@ private:
     std::optional<QString> sourceOfKey(const QString& key, const Scan& scan) const;
     bool stepAllowed(Step step) const { return !m_watch || m_watch(step); }
     void prune(const Scan& scan, const Entry& made) const;
+    // With `link` set, the file at the path is given the copy's name rather
+    // than the bytes written, and `linkRefused` tells when it cannot be.
     std::optional<QString> write(const QString& id, const QString& key, const QString& source,
-                                 QByteArrayView bytes, const QString& path, bool sourceKnown);
+                                 QByteArrayView bytes, const QString& path, bool sourceKnown,
+                                 bool link, bool& linkRefused);
 
     QString m_folder;
     int m_copiesPerFile;

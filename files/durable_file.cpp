@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -20,9 +21,6 @@
 #endif
 
 namespace bindsmith {
-namespace {
-
-} // namespace
 
 bool flushToDisk(QFileDevice& file)
 {
@@ -97,6 +95,56 @@ bool renameOver(const QString& from, const QString& to)
            != 0;
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+bool linkAsCopy([[maybe_unused]] const QString& from, [[maybe_unused]] const QString& to)
+{
+#ifdef Q_OS_UNIX
+    // The file itself, not a link to it: a link's target is what a save
+    // replaces.
+    const QFileInfo info(from);
+    const QString file = info.canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    const QByteArray fileName = QFile::encodeName(file);
+    const QByteArray folderName = QFile::encodeName(QFileInfo(file).absolutePath());
+    const QByteArray toName = QFile::encodeName(to);
+    const int handle = ::open(fileName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (handle < 0)
+        return false;
+    struct stat facts {};
+    bool linked = ::fstat(handle, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_nlink == 1
+                  && ::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) == 0
+                  && ::fdatasync(handle) == 0
+                  && ::linkat(AT_FDCWD, fileName.constData(), AT_FDCWD, toName.constData(), 0) == 0;
+    if (linked) {
+        // Another program may have put another file under the name since it
+        // was opened.
+        struct stat made {};
+        if (::stat(toName.constData(), &made) != 0 || made.st_dev != facts.st_dev
+            || made.st_ino != facts.st_ino || made.st_nlink != 2) {
+            ::unlink(toName.constData());
+            linked = false;
+        }
+    }
+    ::close(handle);
+    return linked;
+#else
+    return false;
+#endif
+}
+
+bool isSameFile([[maybe_unused]] const QString& first, [[maybe_unused]] const QString& second)
+{
+#ifdef Q_OS_UNIX
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0
+           && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
+#else
+    return false;
 #endif
 }
 

@@ -29,6 +29,20 @@ bool flushToDisk(QFileDevice& file);
 // of the file system: the name holds either the old file or the new.
 bool renameOver(const QString& from, const QString& to);
 
+// Gives the file at `from` the second name `to`, a new name in another folder
+// of the same file system, so that `to` goes on holding the file's bytes when
+// a save then puts a new file under the old name: a copy that costs no
+// writing. Only where nothing but such a save can change those bytes: a
+// regular file with no other name (a write through that would change them),
+// in a folder that takes new files (else a save writes into the file itself).
+// The file's bytes are flushed to the disk first. False where any of that
+// does not hold or the system refuses (another file system, a system without
+// such names), and on Windows, with nothing made.
+bool linkAsCopy(const QString& from, const QString& to);
+
+// Whether the two paths name one and the same file on the disk.
+bool isSameFile(const QString& first, const QString& second);
+
 // Flushes the folder's list of names to the disk: a file renamed into it is
 // there after a crash only once the folder is written. Some file systems
 // refuse; that is no failure of what was renamed.

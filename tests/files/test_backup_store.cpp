@@ -21,7 +21,12 @@
 #include <QThread>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace bindsmith;
 using bindsmith::testing::readAll;
@@ -118,6 +123,9 @@ private Q_SLOTS:
     void theStartOfALargeCopy();
     void listenersHearOfEachCopyKept();
     void aCopyKeptAsideIsOnTheDiskBeforeTheFileIsReplaced();
+    void aCopyKeptAsideNeverChangesWithTheFile_data();
+    void aCopyKeptAsideNeverChangesWithTheFile();
+    void aCopyKeptAsideOnAnotherDiskIsWritten();
     void restoreBringsBackTheBytes();
     void restoreThatCannotKeepACopyAsks();
     void folderOfTheProgramsData();
@@ -517,6 +525,102 @@ void TestBackupStore::aCopyKeptAsideIsOnTheDiskBeforeTheFileIsReplaced()
     QCOMPARE(writeConfigFile(path, "again\r\n", writeBytes, [&none] { return !none.wait(); }),
              std::optional(FileFailure::CannotCreate));
     QCOMPARE(readAll(path), QByteArray("replaced\r\n"));
+}
+
+void TestBackupStore::aCopyKeptAsideNeverChangesWithTheFile_data()
+{
+    QTest::addColumn<bool>("replaced");  // whether the file is replaced after its copy
+    QTest::addColumn<bool>("otherName"); // whether the file has a second name beside
+    QTest::newRow("replaced") << true << false;
+    QTest::newRow("not replaced after all") << false << false;
+    QTest::newRow("of two names, replaced") << true << true;
+    QTest::newRow("of two names, not replaced") << false << true;
+}
+
+// A copy kept while the file is replaced holds the bytes the file held then,
+// whatever is later written into the file, or into the old file through
+// another of its names, in place, as the game writes its config.cfg: whether
+// the replace went ahead or not.
+void TestBackupStore::aCopyKeptAsideNeverChangesWithTheFile()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, otherName);
+    Folders folders;
+    BackupStore store(folders.storeFolder());
+    const QString path = folders.file(QStringLiteral("a.cfg"));
+    const QString other = folders.file(QStringLiteral("other name.cfg"));
+    writeFile(path, "old\r\n");
+    if (otherName) {
+        std::error_code refused;
+        std::filesystem::create_hard_link(path.toStdWString(), other.toStdWString(), refused);
+        if (refused)
+            QSKIP("this file system gives a file no second name");
+    }
+#ifdef Q_OS_UNIX
+    struct stat old {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &old), 0);
+#endif
+    {
+        PendingCopy copy = store.keepAside(path);
+        const auto copyKept = [&] { return !copy.wait() && replaced; };
+        QCOMPARE(writeConfigFile(path, "new\r\n", writeBytes, copyKept),
+                 replaced ? std::nullopt : std::optional(FileFailure::CannotCreate));
+    }
+    QCOMPARE(readAll(path), replaced ? QByteArray("new\r\n") : QByteArray("old\r\n"));
+#ifdef Q_OS_LINUX
+    if (replaced && !otherName) {
+        // Nothing written twice: the copy is the old file itself.
+        struct stat copy {};
+        const QString copyPath
+            = QDir(store.folder()).filePath(store.copies().front().id + QStringLiteral(".copy"));
+        QCOMPARE(::stat(QFile::encodeName(copyPath).constData(), &copy), 0);
+        QCOMPARE(copy.st_ino, old.st_ino);
+    }
+#endif
+    writeFile(path, "written into\r\n");
+    if (otherName)
+        writeFile(other, "written through the other name\r\n");
+    QCOMPARE(bytesOfAll(store), QList<QByteArray>{"old\r\n"});
+    QCOMPARE(filesEnding(store, QStringLiteral(".partial")), QStringList());
+}
+
+// A store on another disk than the file's gets the copy's bytes written, and
+// says so when they do not fit; the file is then replaced only if the
+// player goes on.
+void TestBackupStore::aCopyKeptAsideOnAnotherDiskIsWritten()
+{
+    Folders folders;
+    const bindsmith::testing::SmallDisk disk(256 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    BackupStore store(QDir(disk.path()).filePath(QStringLiteral("store")));
+    const QString path = folders.file(QStringLiteral("a.cfg"));
+    const QByteArray first(20 * 1024, 'a');
+    writeFile(path, first);
+    {
+        PendingCopy copy = store.keepAside(path);
+        QCOMPARE(writeConfigFile(path, "b\r\n", writeBytes, [&copy] { return !copy.wait(); }),
+                 std::nullopt);
+    }
+    writeFile(path, "written into\r\n");
+    QCOMPARE(bytesOfAll(store), QList<QByteArray>{first});
+
+    QVERIFY(disk.fill());
+    writeFile(path, QByteArray(20 * 1024, 'c'));
+    std::optional<QString> reason;
+    {
+        PendingCopy copy = store.keepAside(path);
+        const auto copyKept = [&] {
+            reason = copy.wait();
+            return !reason;
+        };
+        QCOMPARE(writeConfigFile(path, "d\r\n", writeBytes, copyKept),
+                 std::optional(FileFailure::CannotCreate));
+    }
+    QCOMPARE(reason,
+             std::optional(QStringLiteral("not all of it could be written; the disk may be full")));
+    QCOMPARE(readAll(path), QByteArray(20 * 1024, 'c'));
+    QCOMPARE(bytesOfAll(store), QList<QByteArray>{first});
 }
 
 void TestBackupStore::restoreBringsBackTheBytes()
