@@ -3,6 +3,7 @@
 #include "durable_file.h"
 #include "home_folder.h"
 #include "program_data_folder.h"
+#include "regular_file.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -125,31 +126,6 @@ QString unwritableReason(const QString& folder)
         .arg(shownFolder(folder));
 }
 
-// Whether the file holds exactly the bytes: read a piece at a time into one
-// buffer, so that a large copy costs no memory of its size. The last piece
-// is looked at first: a file changed since its copy, as by a line added at
-// its end, mostly differs there.
-bool holdsTheBytes(const QString& path, QByteArrayView bytes)
-{
-    constexpr qint64 kPiece = 64 * 1024;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != bytes.size())
-        return false;
-    QByteArray piece(kPiece, Qt::Uninitialized);
-    const auto same = [&](qint64 at, qint64 length) {
-        return file.seek(at) && file.read(piece.data(), length) == length
-               && QByteArrayView(piece.constData(), length) == bytes.sliced(at, length);
-    };
-    const qint64 lastAt = std::max<qint64>(0, bytes.size() - kPiece);
-    if (!same(lastAt, bytes.size() - lastAt))
-        return false;
-    for (qint64 at = 0; at < lastAt; at += kPiece) {
-        if (!same(at, std::min(kPiece, lastAt - at)))
-            return false;
-    }
-    return true;
-}
-
 // Writes the bytes under a partial name, flushed; nothing when they are all
 // on the disk, else why not.
 std::optional<QString> writePartial(const QString& partial, QByteArrayView bytes,
@@ -194,6 +170,7 @@ std::optional<QString> PendingCopy::wait()
         KeepOutcome outcome = m_outcome.get();
         m_reason = outcome.reason;
         m_linked = std::move(outcome.linked);
+        m_prune = std::move(outcome.prune);
         if (outcome.made)
             m_store->tellListeners();
     }
@@ -205,6 +182,8 @@ PendingCopy::~PendingCopy()
     wait();
     if (!m_linked.isEmpty())
         m_store->separate(m_linked, m_path);
+    if (m_prune)
+        m_store->m_worker.post(std::move(m_prune));
 }
 
 std::optional<QString> BackupStore::keep(const QString& path)
@@ -230,6 +209,13 @@ PendingCopy BackupStore::keepAside(const QString& path)
     return keepAside(path, [this, path](const Kept& kept) { return keepFile(path, kept, true); });
 }
 
+PendingCopy BackupStore::keepAside(const QString& path, QByteArray asRead)
+{
+    return keepAside(path, [this, path, asRead = std::move(asRead)](const Kept& kept) {
+        return keepFile(path, kept, true, asRead);
+    });
+}
+
 PendingCopy BackupStore::keepAside(const QString& path,
                                    std::function<KeepOutcome(const Kept&)> keeping)
 {
@@ -239,17 +225,18 @@ PendingCopy BackupStore::keepAside(const QString& path,
     // store's next use waits for them.
     auto ready = std::make_shared<std::promise<KeepOutcome>>();
     std::future<KeepOutcome> outcome = ready->get_future();
-    m_tidying = std::async(std::launch::async, [keeping = std::move(keeping), ready] {
+    m_worker.post([keeping = std::move(keeping), ready] {
         bool told = false;
         KeepOutcome kept;
         try {
-            kept = keeping([&ready, &told](const QString& linked) {
-                ready->set_value({std::nullopt, true, linked});
+            kept = keeping([&ready, &told](const KeepOutcome& made) {
+                ready->set_value(made);
                 told = true;
             });
         } catch (const std::bad_alloc&) {
             // A copy as large as the memory left: none is kept.
-            kept = {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}};
+            kept = {
+                translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}, {}};
         }
         if (!told)
             ready->set_value(std::move(kept));
@@ -257,11 +244,7 @@ PendingCopy BackupStore::keepAside(const QString& path,
     return {*this, path, std::move(outcome)};
 }
 
-void BackupStore::settle() const
-{
-    if (m_tidying.valid())
-        m_tidying.get();
-}
+void BackupStore::settle() const { m_worker.waitIdle(); }
 
 BackupStore::~BackupStore() { settle(); }
 
@@ -271,13 +254,14 @@ void BackupStore::tellListeners() const
         listener.second();
 }
 
-KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool mayLink)
+KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool mayLink,
+                                  const QByteArray& asRead)
 {
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
     if (mayLink && info.size() <= m_mostBytes) {
-        if (std::optional<KeepOutcome> linked = keepLinked(path, info.size(), kept))
+        if (std::optional<KeepOutcome> linked = keepLinked(path, info.size(), kept, asRead))
             return std::move(*linked);
     }
     const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
@@ -285,14 +269,15 @@ KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool ma
         return {translated(QT_TRANSLATE_NOOP("BackupStore",
                                              "it is larger than all the copies together may be")),
                 false,
+                {},
                 {}};
     if (read.failure)
-        return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}};
+        return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}, {}};
     return keepBytes(path, read.bytes, kept);
 }
 
 std::optional<KeepOutcome> BackupStore::keepLinked(const QString& path, qint64 size,
-                                                   const Kept& kept)
+                                                   const Kept& kept, const QByteArray& asRead)
 {
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
@@ -303,12 +288,17 @@ std::optional<KeepOutcome> BackupStore::keepLinked(const QString& path, qint64 s
     // A file as long as its newest copy may hold the same bytes, and needs
     // no copy then.
     if (newest != listed.copies.rend() && newest->size == size) {
-        const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
-        if (read.failure || read.bytes.size() != size)
-            return std::nullopt;
-        if (holdsTheBytes(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)),
-                          read.bytes))
-            return KeepOutcome{};
+        const QString newestCopy = QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix));
+        if (!asRead.isNull()) {
+            if (asRead.size() == size && fileHolds(newestCopy, asRead))
+                return KeepOutcome{};
+        } else {
+            const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
+            if (read.failure || read.bytes.size() != size)
+                return std::nullopt;
+            if (fileHolds(newestCopy, read.bytes))
+                return KeepOutcome{};
+        }
     }
     return keepNew(path, source, key, listed, {}, size, true, kept);
 }
@@ -321,6 +311,7 @@ KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, co
         return {translated(QT_TRANSLATE_NOOP("BackupStore",
                                              "it is larger than all the copies together may be")),
                 false,
+                {},
                 {}};
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
@@ -329,7 +320,7 @@ KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, co
         = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
                        [&key](const Entry& entry) { return entry.id.startsWith(key); });
     if (newest != listed.copies.rend() && newest->size == bytes.size()
-        && holdsTheBytes(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))
+        && fileHolds(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))
         return {};
     return *keepNew(path, source, key, listed, bytes, bytes.size(), false, kept);
 }
@@ -346,6 +337,7 @@ std::optional<KeepOutcome> BackupStore::keepNew(const QString& path, const QStri
             translated(QT_TRANSLATE_NOOP("BackupStore", "the folder %1 cannot be made"))
                 .arg(shownFolder(m_folder)),
             false,
+            {},
             {}};
     }
     for (const QString& partial : std::as_const(listed.stalePartials))
@@ -363,14 +355,23 @@ std::optional<KeepOutcome> BackupStore::keepNew(const QString& path, const QStri
     if (linkRefused)
         return std::nullopt;
     if (failure)
-        return KeepOutcome{std::move(failure), false, {}};
-    const QString linked
-        = link ? QDir(m_folder).filePath(entry.id + QLatin1String(kCopySuffix)) : QString();
+        return KeepOutcome{std::move(failure), false, {}, {}};
+    KeepOutcome outcome{std::nullopt,
+                        true,
+                        link ? QDir(m_folder).filePath(entry.id + QLatin1String(kCopySuffix))
+                             : QString(),
+                        {}};
+    if (stepAllowed(Step::Prune)) {
+        // Kept aside, the copy is waited for by a replace that the oldest
+        // copies' going would only slow down: they go once it is done.
+        if (kept)
+            outcome.prune = [this, listed, entry] { prune(listed, entry); };
+        else
+            prune(listed, entry);
+    }
     if (kept)
-        kept(linked);
-    if (stepAllowed(Step::Prune))
-        prune(listed, entry);
-    return KeepOutcome{std::nullopt, true, linked};
+        kept(outcome);
+    return outcome;
 }
 
 std::optional<QString> BackupStore::write(const QString& id, const QString& key,

@@ -2,6 +2,7 @@
 
 #include "byte_writer.h"
 #include "config_file.h"
+#include "serial_worker.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -47,6 +48,8 @@ struct KeepOutcome {
     std::optional<QString> reason;
     bool made = false;
     QString linked; // the copy made, when it is the file itself under a second name
+    // The oldest copies' going, when it is left until the file is replaced.
+    std::function<void()> prune;
 };
 
 // A copy being kept on a thread of its own (BackupStore::keepAside), while
@@ -57,10 +60,12 @@ public:
     PendingCopy& operator=(PendingCopy&&) = delete;
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;
-    // Waits for the copy, which must not outlive the store. A copy kept as
-    // the file itself under a second name gets bytes of its own here when
-    // the file was not replaced after all (the player said No, the disk was
-    // full): it would change with the file.
+    // Waits for the copy, which must not outlive the store, and is the end
+    // of the replace it was kept for. A copy kept as the file itself under a
+    // second name gets bytes of its own here when the file was not replaced
+    // after all (the player said No, the disk was full): it would change with
+    // the file. Then the oldest copies go, on the store's thread, off the
+    // replace's way.
     ~PendingCopy();
 
     // Waits until the copy is on the disk; nothing when it is kept (or none
@@ -80,6 +85,7 @@ private:
     BackupStore* m_store;
     QString m_path;   // the file kept
     QString m_linked; // its copy, once waited for, when that is the file itself
+    std::function<void()> m_prune;
     std::future<KeepOutcome> m_outcome;
     std::optional<std::optional<QString>> m_reason; // once waited for
 };
@@ -141,10 +147,15 @@ public:
     std::optional<QString> keep(const QString& path);
     // The same with the file's bytes as the caller has just read them.
     std::optional<QString> keep(const QString& path, QByteArrayView bytes);
-    // keep(path) on a thread of its own, for a file that is then replaced by
-    // a new file put in its place (replaceFile) or removed; nothing else may
-    // be asked of the store until the copy is waited for.
+    // keep(path) on the store's thread of its own, for a file that is then
+    // replaced by a new file put in its place (replaceFile) or removed;
+    // nothing else may be asked of the store until the copy is waited for.
     [[nodiscard]] PendingCopy keepAside(const QString& path);
+    // The same, with the bytes the caller has just read from the file, to
+    // tell without reading it again whether its newest copy holds them
+    // already; the caller is then to replace it only while it still holds
+    // them (FileAsRead).
+    [[nodiscard]] PendingCopy keepAside(const QString& path, QByteArray asRead);
 
     // Whether any copy of the file at the path is kept.
     bool holdsCopyOf(const QString& path) const;
@@ -168,17 +179,19 @@ public:
 
 private:
     friend class PendingCopy;
-    // Called once the copy is on the disk, before the oldest go, with the
-    // copy's path when it is the file itself under a second name.
-    using Kept = std::function<void(const QString& linked)>;
+    // Called once the copy is on the disk, with what keeping it came to.
+    using Kept = std::function<void(const KeepOutcome& made)>;
     struct Entry;
     struct Scan;
-    // With mayLink set, the copy may be the file itself (linkAsCopy).
-    KeepOutcome keepFile(const QString& path, const Kept& kept, bool mayLink);
+    // With mayLink set, the copy may be the file itself (linkAsCopy);
+    // `asRead`, when not null, is what the file held when the caller read it.
+    KeepOutcome keepFile(const QString& path, const Kept& kept, bool mayLink,
+                         const QByteArray& asRead = {});
     KeepOutcome keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept);
     // The file itself as its copy; nothing when it cannot be (its bytes are
     // then to be read and written).
-    std::optional<KeepOutcome> keepLinked(const QString& path, qint64 size, const Kept& kept);
+    std::optional<KeepOutcome> keepLinked(const QString& path, qint64 size, const Kept& kept,
+                                          const QByteArray& asRead);
     // The copy made, of the bytes or, with `link` set, of the file itself;
     // nothing when the link is refused.
     std::optional<KeepOutcome> keepNew(const QString& path, const QString& source,
@@ -188,7 +201,8 @@ private:
     // Gives the copy bytes of its own while it is one file with the file at
     // the path.
     void separate(const QString& copy, const QString& path);
-    // Waits for the oldest copies to go after a copy kept aside.
+    // Waits for what the store's thread is doing: a copy kept aside, the
+    // oldest copies going after it.
     void settle() const;
     void tellListeners() const;
 
@@ -217,7 +231,8 @@ private:
     StepWatch m_watch;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;
-    mutable std::future<void> m_tidying; // a copy kept aside, until its pruning ends
+    // Last: it ends, its jobs done, before anything they use.
+    mutable SerialWorker m_worker;
 };
 
 // The player's answer when no copy of a file could be kept: true to replace

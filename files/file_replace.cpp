@@ -2,14 +2,13 @@
 
 #include "config_file.h"
 #include "durable_file.h"
+#include "regular_file.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
-
-#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -99,11 +98,7 @@ bool isAsRead(const QString& path, const FileAsRead& asRead)
     const QFileInfo info(path);
     if (!asRead.exists)
         return !info.exists() && !info.isSymLink();
-    if (!info.isFile() || info.size() != asRead.bytes.size())
-        return false;
-    const ReadResult now
-        = readConfigFile(path, asRead.bytes.size(), std::numeric_limits<qint64>::max());
-    return !now.failure && QByteArrayView(now.bytes) == asRead.bytes;
+    return info.isFile() && info.size() == asRead.bytes.size() && fileHolds(path, asRead.bytes);
 }
 
 namespace {

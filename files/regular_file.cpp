@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -37,7 +39,37 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
     return {State::Read, std::move(bytes)};
 }
 
+namespace {
+
+// The regular file at the path, open for reading, or false.
+bool openRegular(QFile& file, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 #else
+
+namespace {
+
+bool openRegular(QFile& file, const QString& path)
+{
+    file.setFileName(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+} // namespace
 
 RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
 {
@@ -55,5 +87,28 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
 }
 
 #endif
+
+bool fileHolds(const QString& path, QByteArrayView bytes)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    QFile file;
+    if (!openRegular(file, path) || file.size() != bytes.size())
+        return false;
+    QByteArray piece(std::min(kPiece, qint64(bytes.size())), Qt::Uninitialized);
+    const auto same = [&](qint64 at, qint64 length) {
+        return file.seek(at) && file.read(piece.data(), length) == length
+               && QByteArrayView(piece.constData(), length) == bytes.sliced(at, length);
+    };
+    const qint64 lastAt = std::max<qint64>(0, bytes.size() - kPiece);
+    if (!same(lastAt, bytes.size() - lastAt))
+        return false;
+    for (qint64 at = 0; at < lastAt; at += kPiece) {
+        if (!same(at, std::min(kPiece, lastAt - at)))
+            return false;
+    }
+    // Nothing more than the bytes: a file that grew since its size was read.
+    char more = 0;
+    return file.seek(bytes.size()) && file.read(&more, 1) == 0;
+}
 
 } // namespace bindsmith

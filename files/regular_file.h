@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace bindsmith {
@@ -23,5 +24,12 @@ struct RegularFileRead {
 // could wait for another program, and is Unusable, as is a folder: the caller
 // never waits for a writer that does not come.
 RegularFileRead readRegularFile(const QString& path, qint64 maxBytes);
+
+// Whether the regular file at the path, following symbolic links, holds
+// exactly the bytes: read a piece at a time into one small buffer, so that a
+// large file costs no memory of its size, and opened as readRegularFile opens
+// it. The last piece is looked at first: a file changed since, as by a line
+// added at its end, mostly differs there.
+bool fileHolds(const QString& path, QByteArrayView bytes);
 
 } // namespace bindsmith

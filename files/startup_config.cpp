@@ -200,11 +200,16 @@ StartupConfig::Change StartupConfig::tickOnce(const QByteArray& scriptFile,
             return {Outcome::Declined, std::nullopt};
         m_gameConfigKept = true;
     }
-    // Kept from the file as it is on the disk (a file not there yet has
-    // nothing to keep); the bytes read are appended to where they lie.
-    PendingCopy copy = m_backups.keepAside(filePath());
-    QByteArray written = current.bytes;
+    // The lines go after the bytes read, into the room the read left behind
+    // them: a file of megabytes is not copied for a line or two.
+    const qsizetype readSize = current.bytes.size();
+    QByteArray written = std::move(current.bytes);
     written.append(added.data(), static_cast<qsizetype>(added.size()));
+    // What was read is the start of what is written, which outlives the
+    // copy kept of the file as it is on the disk (a file not there yet has
+    // nothing to keep).
+    current.bytes = QByteArray::fromRawData(written.constData(), readSize);
+    PendingCopy copy = m_backups.keepAside(filePath(), current.bytes);
     return write(written, false, current, copy, ask);
 }
 
@@ -220,7 +225,7 @@ StartupConfig::Change StartupConfig::untickOnce(const QByteArray& scriptFile,
     const StartupRemoval removal = withoutStartupLines(viewOf(current.bytes), viewOf(scriptFile));
     if (!removal.madeByTicking && viewOf(current.bytes) == removal.file)
         return {Outcome::Unchanged, std::nullopt};
-    PendingCopy copy = m_backups.keepAside(filePath());
+    PendingCopy copy = m_backups.keepAside(filePath(), current.bytes);
     return write(bytesOf(removal.file), removal.madeByTicking, current, copy, ask);
 }
 
