@@ -219,10 +219,9 @@ PendingCopy BackupStore::keepAside(const QString& path, QByteArray asRead)
 PendingCopy BackupStore::keepAside(const QString& path,
                                    std::function<KeepOutcome(const Kept&)> keeping)
 {
-    settle();
-    // The copy is there for the caller once it is on the disk; the oldest
-    // copies go after that, while the caller replaces the file, and the
-    // store's next use waits for them.
+    // The copy is there for the caller once it is on the disk. It is kept
+    // after whatever the store's thread still has to do (the oldest copies'
+    // going after the last replace), which the caller need not wait for.
     auto ready = std::make_shared<std::promise<KeepOutcome>>();
     std::future<KeepOutcome> outcome = ready->get_future();
     m_worker.post([keeping = std::move(keeping), ready] {

@@ -183,12 +183,13 @@ StartupConfig::Change StartupConfig::tickOnce(const QByteArray& scriptFile,
     Current current = read();
     if (current.failure)
         return {Outcome::Failed, current.failure};
-    if (!startupLinesIn(viewOf(current.bytes), viewOf(scriptFile)).runsScript()) {
+    const StartupLines lines = startupLinesIn(viewOf(current.bytes), viewOf(scriptFile));
+    if (!lines.runsScript()) {
         if (const std::optional<UnreadEnd> end = gameStopsReading(viewOf(current.bytes)))
             return {Outcome::Unread, std::nullopt, end};
     }
     const std::string added
-        = startupLinesToAdd(viewOf(current.bytes), viewOf(scriptFile), !current.exists);
+        = startupLinesToAdd(viewOf(current.bytes), viewOf(scriptFile), !current.exists, lines);
     if (added.empty())
         return {Outcome::Unchanged, std::nullopt};
 

@@ -224,7 +224,13 @@ StartupLines startupLinesIn(std::string_view whole, std::string_view scriptFile)
 
 std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile, bool madeNow)
 {
-    if (startupLinesIn(file, scriptFile).runsScript())
+    return startupLinesToAdd(file, scriptFile, madeNow, startupLinesIn(file, scriptFile));
+}
+
+std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile, bool madeNow,
+                              const StartupLines& linesIn)
+{
+    if (linesIn.runsScript())
         return {};
     const FileShape shape = shapeOf(file);
     // The file's own line end: that of its first line; CR LF when it has none.

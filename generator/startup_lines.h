@@ -79,6 +79,10 @@ StartupLines startupLinesIn(std::string_view file, std::string_view scriptFile);
 // did not exist: its lines then end with a line end. Nothing for a file that
 // already runs the script.
 std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile, bool madeNow);
+// The same, with what startupLinesIn() found in the file, for a caller that
+// looked already: a file of megabytes is read through once.
+std::string startupLinesToAdd(std::string_view file, std::string_view scriptFile, bool madeNow,
+                              const StartupLines& linesIn);
 
 struct StartupRemoval {
     std::string file;
