@@ -266,6 +266,8 @@ std::optional<Report> reportOf(const QByteArray& line)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Look)
+
 #ifdef Q_OS_UNIX
 // Stands in for the C library's open() in this program, to hold the copy's
 // reading of the file at the gate above; the system's open still runs.
@@ -298,7 +300,7 @@ void TestCopyBeforeReplace::theCopyHoldsTheOldBytesBeforeTheyGo_data()
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<bool>("fileWritable");
     QTest::addColumn<bool>("storeWorks");
-    QTest::addColumn<int>("look");
+    QTest::addColumn<Look>("look");
     QTest::addColumn<std::optional<FileFailure>>("failure");
     QTest::addColumn<int>("askedForTheCopy");
     QTest::addColumn<QByteArray>("fileAfter");
@@ -306,9 +308,9 @@ void TestCopyBeforeReplace::theCopyHoldsTheOldBytesBeforeTheyGo_data()
     const std::optional<FileFailure> none;
     const std::optional cannotCreate(FileFailure::CannotCreate);
     const std::optional changedMeanwhile(FileFailure::ChangedMeanwhile);
-    const int nothing = static_cast<int>(Look::Nothing);
-    const int asRead = static_cast<int>(Look::AsRead);
-    const int changed = static_cast<int>(Look::ChangedMeanwhile);
+    const Look nothing = Look::Nothing;
+    const Look asRead = Look::AsRead;
+    const Look changed = Look::ChangedMeanwhile;
     for (const bool folderTakesNewFiles : {true, false}) {
         const char* const way = folderTakesNewFiles ? "through a temporary file" : "in place";
         const auto row = [way](const char* what) -> QTestData& {
@@ -339,12 +341,11 @@ void TestCopyBeforeReplace::theCopyHoldsTheOldBytesBeforeTheyGo()
     QFETCH(bool, fileExists);
     QFETCH(bool, fileWritable);
     QFETCH(bool, storeWorks);
-    QFETCH(int, look);
+    QFETCH(Look, look);
     QFETCH(std::optional<FileFailure>, failure);
     QFETCH(int, askedForTheCopy);
     QFETCH(QByteArray, fileAfter);
-    const Scenario scenario{folderTakesNewFiles, fileExists, fileWritable, storeWorks,
-                            static_cast<Look>(look)};
+    const Scenario scenario{folderTakesNewFiles, fileExists, fileWritable, storeWorks, look};
 
     QTemporaryDir base;
     QVERIFY(base.isValid());
