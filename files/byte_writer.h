@@ -16,8 +16,9 @@ using ByteWriter = std::function<bool(QIODevice& file, QByteArrayView bytes)>;
 // The file system's writer.
 bool writeBytes(QIODevice& file, QByteArrayView bytes);
 
-// Called when a file's new bytes are written, before they replace the old
-// ones; false keeps the old file.
+// Called before a file's old bytes go: once its new ones are written beside
+// it, or, where the file is written in place, before it is opened. False
+// keeps the old file.
 using BeforeReplacing = std::function<bool()>;
 
 } // namespace bindsmith

@@ -72,6 +72,21 @@ FileFailure writeFailureOf(const QFileDevice& file, const QString& path, qint64 
     return FileFailure::WriteError;
 }
 
+// Whether QSaveFile, its direct-write fallback on, may write the file at the
+// path in place when no temporary file can be made beside it: only on Unix,
+// for a file that is there and may be written (through a link, the link's
+// target), the folder refusing the temporary file (EACCES).
+bool mayWriteInPlace(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo file(path);
+    return file.isFile() && file.isWritable();
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}
+
 std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView bytes,
                                           const ByteWriter& writer,
                                           const std::optional<FileAsRead>& asRead,
@@ -109,14 +124,32 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
                                           const BeforeReplacing& beforeReplacing)
 {
     QSaveFile file(path);
-    // QSaveFile falls back only when the folder refuses the temporary file
-    // (EACCES) while the file itself is writable.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileFailure::CannotCreate;
+    // The file is written in place only when no temporary file can be made
+    // beside it, and opening it so cuts it to nothing at once. So it is
+    // opened without that fallback first; failing that, what must be on the
+    // disk first (a copy of it) and the look at whether another program
+    // changed it come before it is opened in place, instead of after the new
+    // bytes are written as below.
+    bool checkedBeforeOpening = false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!mayWriteInPlace(path))
+            return FileFailure::CannotCreate;
+        if (beforeReplacing && !beforeReplacing())
+            return FileFailure::CannotCreate;
+        if (asRead && !isAsRead(path, *asRead))
+            return FileFailure::ChangedMeanwhile;
+        checkedBeforeOpening = true;
+        // Should the folder take the temporary file by now, the old file
+        // stays until the rename as usual; the checks just made stand.
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly))
+            return FileFailure::CannotCreate;
+    }
     if (!writer(file, bytes)) {
         const FileFailure failure = writeFailureOf(file, path, bytes.size());
-        file.cancelWriting(); // the temporary file goes, the old file stays
+        // The temporary file goes, the old file stays (in place, it is left
+        // cut short).
+        file.cancelWriting();
         return failure;
     }
     // What reached the disk is looked at before the rename, not taken from
@@ -129,7 +162,7 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
         file.cancelWriting();
         return failure;
     }
-    if (beforeReplacing) {
+    if (beforeReplacing && !checkedBeforeOpening) {
         // Flushed now, while what the caller waits for is written too.
         if (!flushToDisk(file)) {
             file.cancelWriting();
@@ -142,7 +175,7 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
     }
     // Looked at last, after the copy too: another program may have changed
     // the file meanwhile.
-    if (asRead && !isAsRead(path, *asRead)) {
+    if (asRead && !checkedBeforeOpening && !isAsRead(path, *asRead)) {
         file.cancelWriting();
         return FileFailure::ChangedMeanwhile;
     }

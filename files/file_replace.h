@@ -21,16 +21,20 @@ namespace bindsmith {
 // not: the path gets a new file, and the other names keep the old one.
 //
 // When the folder does not let a new file be made in it but the file itself
-// may be written, the file is written in place instead, as a plain editor
-// would; then a failure part-way leaves it cut short.
+// may be written (on Unix), the file is written in place instead, as a plain
+// editor would; then a failure part-way leaves it cut short.
 //
 // After a save, temporary files that earlier saves of the same file left
 // behind when they were cut off are removed (see removeSaveLeftovers).
 //
-// `beforeReplacing`, when given, is called once the new bytes are all on the
-// disk beside the file, before they take its place: what must be on the disk
-// first (a copy of the old file) may be written meanwhile. False leaves the
-// old file as it was, and gives CannotCreate.
+// `beforeReplacing`, when given, is called once, before the old bytes go:
+// what must be on the disk first (a copy of the old file) may be written
+// meanwhile. Through a temporary file it is called once the new bytes are all
+// on the disk beside the file, before they take its place; in place, before
+// the file is opened, since opening it cuts it, and so before any new byte is
+// written. False leaves the old file as it was, and gives CannotCreate. It is
+// not called when neither way is open (a new file in such a folder, a file
+// that may not be written).
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
                                        const ByteWriter& writer = writeBytes,
                                        const BeforeReplacing& beforeReplacing = {});
@@ -43,9 +47,10 @@ struct FileAsRead {
 };
 
 // The same, replacing the file only while it is as it was read: when another
-// program changed it since (the new bytes are ready by then, and looked at
-// last thing before they take its place), ChangedMeanwhile and nothing
-// changes.
+// program changed it since, ChangedMeanwhile and nothing changes. It is
+// looked at last thing before the old bytes go, after `beforeReplacing`:
+// before the rename (the new bytes ready by then), or before the file is
+// opened in place.
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
                                        const ByteWriter& writer, const FileAsRead& asRead,
                                        const BeforeReplacing& beforeReplacing = {});
