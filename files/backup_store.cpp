@@ -181,7 +181,7 @@ PendingCopy::~PendingCopy()
 {
     wait();
     if (!m_linked.isEmpty())
-        m_store->separate(m_linked, m_path);
+        m_store->separate(m_linked, m_path, m_asRead);
     if (m_prune)
         m_store->m_worker.post(std::move(m_prune));
 }
@@ -206,17 +206,18 @@ std::optional<QString> BackupStore::keep(const QString& path, QByteArrayView byt
 
 PendingCopy BackupStore::keepAside(const QString& path)
 {
-    return keepAside(path, [this, path](const Kept& kept) { return keepFile(path, kept, true); });
+    return keepAside(path, {},
+                     [this, path](const Kept& kept) { return keepFile(path, kept, true); });
 }
 
 PendingCopy BackupStore::keepAside(const QString& path, QByteArray asRead)
 {
-    return keepAside(path, [this, path, asRead = std::move(asRead)](const Kept& kept) {
+    return keepAside(path, asRead, [this, path, asRead](const Kept& kept) {
         return keepFile(path, kept, true, asRead);
     });
 }
 
-PendingCopy BackupStore::keepAside(const QString& path,
+PendingCopy BackupStore::keepAside(const QString& path, const QByteArray& asRead,
                                    std::function<KeepOutcome(const Kept&)> keeping)
 {
     // The copy is there for the caller once it is on the disk. It is kept
@@ -240,7 +241,7 @@ PendingCopy BackupStore::keepAside(const QString& path,
         if (!told)
             ready->set_value(std::move(kept));
     });
-    return {*this, path, std::move(outcome)};
+    return {*this, path, asRead, std::move(outcome)};
 }
 
 void BackupStore::settle() const { m_worker.waitIdle(); }
@@ -590,12 +591,16 @@ CopyList BackupStore::list() const
     return result;
 }
 
-void BackupStore::separate(const QString& copy, const QString& path)
+void BackupStore::separate(const QString& copy, const QString& path, const QByteArray& asRead)
 {
     if (!isSameFile(copy, path))
         return;
     const QString partial = copy + QLatin1String(kPartialSuffix);
-    const ReadResult read = readConfigFile(copy, std::max(m_mostBytes, kMostBytes), kMostLineEnds);
+    // Another program may have written into the file since it was read:
+    // the replace did not go ahead then, and the copy holds what was read.
+    const ReadResult read
+        = asRead.isNull() ? readConfigFile(copy, std::max(m_mostBytes, kMostBytes), kMostLineEnds)
+                          : ReadResult{asRead, std::nullopt};
     if (!read.failure && !writePartial(partial, read.bytes, {}, m_folder)
         && renameOver(partial, copy)) {
         flushFolder(m_folder);

@@ -75,16 +75,19 @@ public:
 
 private:
     friend class BackupStore;
-    PendingCopy(BackupStore& store, QString path, std::future<KeepOutcome> outcome)
+    PendingCopy(BackupStore& store, QString path, QByteArray asRead,
+                std::future<KeepOutcome> outcome)
         : m_store(&store)
         , m_path(std::move(path))
+        , m_asRead(std::move(asRead))
         , m_outcome(std::move(outcome))
     {
     }
 
     BackupStore* m_store;
-    QString m_path;   // the file kept
-    QString m_linked; // its copy, once waited for, when that is the file itself
+    QString m_path;      // the file kept
+    QByteArray m_asRead; // what the caller read from it, or null
+    QString m_linked;    // its copy, once waited for, when that is the file itself
     std::function<void()> m_prune;
     std::future<KeepOutcome> m_outcome;
     std::optional<std::optional<QString>> m_reason; // once waited for
@@ -148,13 +151,16 @@ public:
     // The same with the file's bytes as the caller has just read them.
     std::optional<QString> keep(const QString& path, QByteArrayView bytes);
     // keep(path) on the store's thread of its own, for a file that is then
-    // replaced by a new file put in its place (replaceFile) or removed;
-    // nothing else may be asked of the store until the copy is waited for.
+    // replaced by a new file put in its place (replaceFile) or removed,
+    // whatever it holds by then: what another program writes into it before
+    // that is what the copy holds, the bytes the file held when it was
+    // replaced. Nothing else may be asked of the store until the copy is
+    // waited for.
     [[nodiscard]] PendingCopy keepAside(const QString& path);
-    // The same, with the bytes the caller has just read from the file, to
-    // tell without reading it again whether its newest copy holds them
-    // already; the caller is then to replace it only while it still holds
-    // them (FileAsRead).
+    // The same for a file replaced only while it holds the bytes the caller
+    // has just read from it (FileAsRead), which the copy then holds: they
+    // also tell, without reading the file again, whether its newest copy
+    // holds them already. They must outlive the PendingCopy.
     [[nodiscard]] PendingCopy keepAside(const QString& path, QByteArray asRead);
 
     // Whether any copy of the file at the path is kept.
@@ -197,10 +203,11 @@ private:
     std::optional<KeepOutcome> keepNew(const QString& path, const QString& source,
                                        const QString& key, const Scan& listed, QByteArrayView bytes,
                                        qint64 size, bool link, const Kept& kept);
-    PendingCopy keepAside(const QString& path, std::function<KeepOutcome(const Kept&)> keeping);
+    PendingCopy keepAside(const QString& path, const QByteArray& asRead,
+                          std::function<KeepOutcome(const Kept&)> keeping);
     // Gives the copy bytes of its own while it is one file with the file at
-    // the path.
-    void separate(const QString& copy, const QString& path);
+    // the path: `asRead` when given, else those it holds.
+    void separate(const QString& copy, const QString& path, const QByteArray& asRead);
     // Waits for what the store's thread is doing: a copy kept aside, the
     // oldest copies going after it.
     void settle() const;

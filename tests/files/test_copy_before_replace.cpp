@@ -199,7 +199,10 @@ std::optional<Report> replaceWithACopyKeptAside(const QString& base, const Scena
     Report report;
     BackupStore store(storeIn(base));
     armReadGate(path);
-    PendingCopy copy = store.keepAside(path);
+    // Kept as the callers keep it: with the bytes they read when they
+    // replace only a file as read.
+    PendingCopy copy
+        = scenario.look == Look::Nothing ? store.keepAside(path) : store.keepAside(path, kOld);
     const auto copyKept = [&] {
         ++report.askedForTheCopy;
         openReadGate();
