@@ -38,6 +38,19 @@ bool flushToDisk(QFileDevice& file)
 #endif
 }
 
+bool writeToDisk(QFileDevice& file)
+{
+#ifdef Q_OS_LINUX
+    return file.flush()
+           && ::sync_file_range(file.handle(), 0, 0,
+                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                    | SYNC_FILE_RANGE_WAIT_AFTER)
+                  == 0;
+#else
+    return flushToDisk(file);
+#endif
+}
+
 namespace {
 
 // Shares the blocks of the file at the path with the empty file, where the

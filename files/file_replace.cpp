@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <mutex>
+#include <set>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -92,6 +95,18 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
                                           const std::optional<FileAsRead>& asRead,
                                           const BeforeReplacing& beforeReplacing);
 
+// Whether the file is saved for the first time since the program started:
+// what cut-off saves left beside it is looked for then. They are left by a
+// run that ended half-way through a save, and a folder of hundreds of files
+// is not listed at every save of a script.
+bool firstSaveInThisRun(const QString& file)
+{
+    static std::mutex guard;
+    static std::set<QString> saved;
+    const std::lock_guard lock(guard);
+    return saved.insert(file).second;
+}
+
 } // namespace
 
 std::optional<FileFailure> replaceFile(const QString& path, QByteArrayView bytes,
@@ -163,8 +178,9 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
         return failure;
     }
     if (beforeReplacing && !checkedBeforeOpening) {
-        // Flushed now, while what the caller waits for is written too.
-        if (!flushToDisk(file)) {
+        // Written out now, while what the caller waits for is written too;
+        // the commit's flush then makes both last.
+        if (!writeToDisk(file)) {
             file.cancelWriting();
             return FileFailure::WriteError;
         }
@@ -189,7 +205,9 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
     const QString written = QFileInfo(path).canonicalFilePath();
     if (!written.isEmpty()) {
         flushFolder(QFileInfo(written).absolutePath());
-        removeSaveLeftovers(written, QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds));
+        if (firstSaveInThisRun(written))
+            removeSaveLeftovers(written,
+                                QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds));
     }
     return std::nullopt;
 }

@@ -24,8 +24,9 @@ namespace bindsmith {
 // may be written (on Unix), the file is written in place instead, as a plain
 // editor would; then a failure part-way leaves it cut short.
 //
-// After a save, temporary files that earlier saves of the same file left
-// behind when they were cut off are removed (see removeSaveLeftovers).
+// After the first save of a file in a run of the program, temporary files
+// that earlier saves of it left behind when they were cut off are removed
+// (see removeSaveLeftovers).
 //
 // `beforeReplacing`, when given, is called once, before the old bytes go:
 // what must be on the disk first (a copy of the old file) may be written
