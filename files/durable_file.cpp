@@ -38,14 +38,10 @@ bool flushToDisk(QFileDevice& file)
 #endif
 }
 
-bool writeToDisk(QFileDevice& file)
+bool startWritingOut(QFileDevice& file)
 {
 #ifdef Q_OS_LINUX
-    return file.flush()
-           && ::sync_file_range(file.handle(), 0, 0,
-                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
-                                    | SYNC_FILE_RANGE_WAIT_AFTER)
-                  == 0;
+    return file.flush() && ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
 #else
     return flushToDisk(file);
 #endif

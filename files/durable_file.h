@@ -25,11 +25,12 @@ bool writeFlushed(QFile& file, QByteArrayView bytes, const QString& cloneFrom = 
 // flush() only empties its own buffer into the system's cache.
 bool flushToDisk(QFileDevice& file);
 
-// Writes the bytes written into the open file onto the disk and waits until
-// they are there, leaving to a flush after it (flushToDisk, or the commit of
-// a QSaveFile) only what makes them last: the disk's own cache is flushed
-// once for both. Where the system cannot write without flushing, it flushes.
-bool writeToDisk(QFileDevice& file);
+// Starts writing the bytes written into the open file onto the disk and
+// returns: the flush that must follow (flushToDisk, or the commit of a
+// QSaveFile) then has less to wait for, and the disk's own cache is flushed
+// once, there. Where the system cannot start a write without waiting for it
+// (all but Linux), the bytes are flushed now.
+bool startWritingOut(QFileDevice& file);
 
 // Renames a file, taking the place of any file of the new name, in one step
 // of the file system: the name holds either the old file or the new.

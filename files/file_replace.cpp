@@ -178,9 +178,10 @@ std::optional<FileFailure> replaceChecked(const QString& path, QByteArrayView by
         return failure;
     }
     if (beforeReplacing && !checkedBeforeOpening) {
-        // Written out now, while what the caller waits for is written too;
-        // the commit's flush then makes both last.
-        if (!writeToDisk(file)) {
+        // On their way to the disk now, while what the caller waits for is
+        // written and the file is looked at; the commit's flush makes them
+        // last.
+        if (!startWritingOut(file)) {
             file.cancelWriting();
             return FileFailure::WriteError;
         }
