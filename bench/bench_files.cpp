@@ -1,12 +1,14 @@
 // Open config and Save config through the real window, offscreen, beside the
 // toolkit's own floor: one QPlainTextEdit::setPlainText of the same text, and
-// QSaveFile writing the same bytes. Each runs on a script of 1 MiB and on one
+// QSaveFile writing the same bytes, alone and after a copy of the old bytes
+// written and flushed as a plain copy is. Each runs on a script of 1 MiB and on one
 // of the editor's full capacity. A script on one long line is opened and
 // typed into beside the same bytes in lines of 256 characters.
 //
 //   build/files-bench/bench/bench_files
 #include "config_codec.h"
 #include "config_file.h"
+#include "durable_file.h"
 #include "editor_text_mirror.h"
 #include "generator.h"
 #include "gui_fixture.h"
@@ -15,10 +17,12 @@
 #include "script_fixtures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <benchmark/benchmark.h>
@@ -227,6 +231,41 @@ BENCHMARK(encodeText)->Apply(atBothSizes);
 
 void saveFileFloor(benchmark::State& state) { timeSaveFile(state, scriptOfSize(state.range(0))); }
 BENCHMARK(saveFileFloor)->Apply(atBothSizes);
+
+// What a copy written byte for byte asks of the disk on top of the bare save:
+// the old bytes (the same size as the new here) written again into a file of another folder and
+// flushed, the file renamed into place and that folder flushed, then QSaveFile writing the new
+// bytes. Save keeps its copy as the old file itself where the file system lets it; this is what
+// that spares.
+void copyThenSaveFileFloor(benchmark::State& state)
+{
+    const QByteArray bytes = scriptOfSize(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.cfg"));
+    const QString copies = folder.filePath(QStringLiteral("copies"));
+    QDir().mkpath(copies);
+    QSaveFile first(path);
+    if (!first.open(QIODevice::WriteOnly) || first.write(bytes) != bytes.size() || !first.commit())
+        state.SkipWithError("QSaveFile failed");
+    int round = 0;
+    for (auto _ : state) {
+        const QString copy = copies + u'/' + QString::number(++round);
+        QFile partial(copy + QStringLiteral(".partial"));
+        if (!partial.open(QIODevice::WriteOnly) || !bindsmith::writeFlushed(partial, bytes)
+            || !bindsmith::renameOver(partial.fileName(), copy))
+            state.SkipWithError("the copy failed");
+        partial.close();
+        bindsmith::flushFolder(copies);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            state.SkipWithError("QSaveFile failed");
+        state.PauseTiming();
+        QFile::remove(copy);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(copyThenSaveFileFloor)->Apply(atBothSizes);
 
 // A legal script on one line: the standard script's commands joined by ';'
 // with no line end, `size` bytes long. Cut is the same bytes with a line end
