@@ -276,18 +276,24 @@ KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool ma
     return keepBytes(path, read.bytes, kept);
 }
 
+const BackupStore::Entry* BackupStore::newestOf(const QString& key, const Scan& listed)
+{
+    const auto newest
+        = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
+                       [&key](const Entry& entry) { return entry.id.startsWith(key); });
+    return newest == listed.copies.rend() ? nullptr : &*newest;
+}
+
 std::optional<KeepOutcome> BackupStore::keepLinked(const QString& path, qint64 size,
                                                    const Kept& kept, const QByteArray& asRead)
 {
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
     const Scan listed = scan();
-    const auto newest
-        = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
-                       [&key](const Entry& entry) { return entry.id.startsWith(key); });
+    const Entry* newest = newestOf(key, listed);
     // A file as long as its newest copy may hold the same bytes, and needs
     // no copy then.
-    if (newest != listed.copies.rend() && newest->size == size) {
+    if (newest && newest->size == size) {
         const QString newestCopy = QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix));
         if (!asRead.isNull()) {
             if (asRead.size() == size && fileHolds(newestCopy, asRead))
@@ -316,10 +322,8 @@ KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, co
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
     const Scan listed = scan();
-    const auto newest
-        = std::find_if(listed.copies.rbegin(), listed.copies.rend(),
-                       [&key](const Entry& entry) { return entry.id.startsWith(key); });
-    if (newest != listed.copies.rend() && newest->size == bytes.size()
+    const Entry* newest = newestOf(key, listed);
+    if (newest && newest->size == bytes.size()
         && fileHolds(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))
         return {};
     return *keepNew(path, source, key, listed, bytes, bytes.size(), false, kept);

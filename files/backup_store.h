@@ -219,6 +219,8 @@ private:
         QDateTime made;
         qint64 size = 0;
     };
+    // The newest copy of the key's source, or none.
+    static const Entry* newestOf(const QString& key, const Scan& listed);
     // The folder's files, listed once: the copies oldest first.
     Scan scan() const;
     // Where the copies of the key came from, or nothing when no record of it
