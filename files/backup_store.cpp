@@ -210,7 +210,7 @@ PendingCopy BackupStore::keepAside(const QString& path)
                      [this, path](const Kept& kept) { return keepFile(path, kept, true); });
 }
 
-PendingCopy BackupStore::keepAside(const QString& path, QByteArray asRead)
+PendingCopy BackupStore::keepAside(const QString& path, const QByteArray& asRead)
 {
     return keepAside(path, asRead, [this, path, asRead](const Kept& kept) {
         return keepFile(path, kept, true, asRead);

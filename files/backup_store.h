@@ -161,7 +161,7 @@ public:
     // has just read from it (FileAsRead), which the copy then holds: they
     // also tell, without reading the file again, whether its newest copy
     // holds them already. They must outlive the PendingCopy.
-    [[nodiscard]] PendingCopy keepAside(const QString& path, QByteArray asRead);
+    [[nodiscard]] PendingCopy keepAside(const QString& path, const QByteArray& asRead);
 
     // Whether any copy of the file at the path is kept.
     bool holdsCopyOf(const QString& path) const;
