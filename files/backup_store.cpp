@@ -260,8 +260,13 @@ KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool ma
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
-    if (mayLink && info.size() <= m_mostBytes) {
-        if (std::optional<KeepOutcome> linked = keepLinked(path, info.size(), kept, asRead))
+    // The folder listed once, whether the copy is a second name of the file
+    // or, where it cannot be, its bytes written.
+    std::optional<Scan> listed;
+    if (mayLink && systemGivesSecondNames() && info.size() <= m_mostBytes) {
+        listed = scan();
+        if (std::optional<KeepOutcome> linked
+            = keepLinked(path, info.size(), kept, asRead, *listed))
             return std::move(*linked);
     }
     const ReadResult read = readConfigFile(path, m_mostBytes, kMostLineEnds);
@@ -273,7 +278,7 @@ KeepOutcome BackupStore::keepFile(const QString& path, const Kept& kept, bool ma
                 {}};
     if (read.failure)
         return {translated(QT_TRANSLATE_NOOP("BackupStore", "it cannot be read")), false, {}, {}};
-    return keepBytes(path, read.bytes, kept);
+    return keepBytes(path, read.bytes, kept, listed ? &*listed : nullptr);
 }
 
 const BackupStore::Entry* BackupStore::newestOf(const QString& key, const Scan& listed)
@@ -285,11 +290,11 @@ const BackupStore::Entry* BackupStore::newestOf(const QString& key, const Scan& 
 }
 
 std::optional<KeepOutcome> BackupStore::keepLinked(const QString& path, qint64 size,
-                                                   const Kept& kept, const QByteArray& asRead)
+                                                   const Kept& kept, const QByteArray& asRead,
+                                                   const Scan& listed)
 {
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
-    const Scan listed = scan();
     const Entry* newest = newestOf(key, listed);
     // A file as long as its newest copy may hold the same bytes, and needs
     // no copy then.
@@ -309,7 +314,8 @@ std::optional<KeepOutcome> BackupStore::keepLinked(const QString& path, qint64 s
     return keepNew(path, source, key, listed, {}, size, true, kept);
 }
 
-KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept)
+KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept,
+                                   const Scan* listedBefore)
 {
     if (!QFileInfo(path).isFile())
         return {};
@@ -321,7 +327,8 @@ KeepOutcome BackupStore::keepBytes(const QString& path, QByteArrayView bytes, co
                 {}};
     const QString source = sourceOf(path);
     const QString key = keyOf(source);
-    const Scan listed = scan();
+    std::optional<Scan> own;
+    const Scan& listed = listedBefore ? *listedBefore : own.emplace(scan());
     const Entry* newest = newestOf(key, listed);
     if (newest && newest->size == bytes.size()
         && fileHolds(QDir(m_folder).filePath(newest->id + QLatin1String(kCopySuffix)), bytes))

@@ -193,11 +193,13 @@ private:
     // `asRead`, when not null, is what the file held when the caller read it.
     KeepOutcome keepFile(const QString& path, const Kept& kept, bool mayLink,
                          const QByteArray& asRead = {});
-    KeepOutcome keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept);
+    // `listed`, when given, is the folder as it was listed just before.
+    KeepOutcome keepBytes(const QString& path, QByteArrayView bytes, const Kept& kept,
+                          const Scan* listed = nullptr);
     // The file itself as its copy; nothing when it cannot be (its bytes are
     // then to be read and written).
     std::optional<KeepOutcome> keepLinked(const QString& path, qint64 size, const Kept& kept,
-                                          const QByteArray& asRead);
+                                          const QByteArray& asRead, const Scan& listed);
     // The copy made, of the bytes or, with `link` set, of the file itself;
     // nothing when the link is refused.
     std::optional<KeepOutcome> keepNew(const QString& path, const QString& source,

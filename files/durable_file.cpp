@@ -144,6 +144,15 @@ bool linkAsCopy([[maybe_unused]] const QString& from, [[maybe_unused]] const QSt
 #endif
 }
 
+bool systemGivesSecondNames()
+{
+#ifdef Q_OS_UNIX
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool isSameFile([[maybe_unused]] const QString& first, [[maybe_unused]] const QString& second)
 {
 #ifdef Q_OS_UNIX

@@ -47,6 +47,10 @@ bool renameOver(const QString& from, const QString& to);
 // such names), and on Windows, with nothing made.
 bool linkAsCopy(const QString& from, const QString& to);
 
+// Whether this system gives files second names at all (linkAsCopy can
+// succeed): Unix does, Windows is not asked.
+bool systemGivesSecondNames();
+
 // Whether the two paths name one and the same file on the disk.
 bool isSameFile(const QString& first, const QString& second);
 
